@@ -5,11 +5,11 @@ namespace quillon {
 
 // What the converter's console output told about the source of the last run.
 struct MediaFacts {
-    int32_t Duration = 0;      // whole seconds; 0 while none was seen
-    int32_t PictureWidth = 0;  // pixels; 0 while none was seen
+    int32_t Duration = 0;     // whole seconds; 0 while none was seen
+    int32_t PictureWidth = 0; // pixels; 0 while none was seen
     int32_t PictureHeight = 0;
-    bool HasAudio = false;     // only ever set by the parser
-    bool UseWrapper = false;   // set by the probe, not by the parser
+    bool HasAudio = false;   // only ever set by the parser
+    bool UseWrapper = false; // set by the probe, not by the parser
 };
 
 } // namespace quillon
