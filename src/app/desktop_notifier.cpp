@@ -1,0 +1,35 @@
+#include "app/desktop_notifier.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QVariantMap>
+
+namespace quillon {
+
+std::string BatchEndText(int done, int failed, int aborted)
+{
+    std::string text = std::to_string(done) + " Done";
+    if (failed > 0)
+        text += ", " + std::to_string(failed) + " failed";
+    if (aborted > 0)
+        text += ", " + std::to_string(aborted) + " stopped";
+    return text;
+}
+
+bool DesktopNotifier::Notify(const std::string &summary, const std::string &body)
+{
+    static const QString service = "org.freedesktop.Notifications";
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service))
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(service, "/org/freedesktop/Notifications", service, "Notify");
+    // Application name, replaced id, icon, summary, body, actions, hints,
+    // expiry (-1: the service's default).
+    call << QString("Quillon") << 0u << QString("quillon") << QString::fromStdString(summary)
+         << QString::fromStdString(body) << QStringList() << QVariantMap() << -1;
+    // Not waited for: the window goes on at once.
+    return bus.send(call);
+}
+
+} // namespace quillon
