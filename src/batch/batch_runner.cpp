@@ -113,9 +113,9 @@ void BatchRunner::StartExtraction()
             sampleRate = SampleRates[static_cast<size_t>(Options.SampleRateIndex)];
             bitRate = BitRates[static_cast<size_t>(Options.BitRateIndex)];
         }
-        const std::string commandLine =
-            BuildExtractionCommandLine(Session_.ConverterProgram(), input, format, sampleRate, bitRate, Options.Mono,
-                                       OutputFile_, taken.Track.StreamIndex >= 0 ? &taken.Track : nullptr);
+        const std::string commandLine = BuildExtractionCommandLine(
+            Session_.ConverterProgram(), input, format, sampleRate, bitRate, Options.Mono, OutputFile_,
+            taken.Track.StreamIndex >= 0 ? &taken.Track : nullptr, Reserved.Before().Inode != 0);
         Session_.Configure(commandLine, [this](TRedirector &) { ExtractionEnded(); });
         MediaFacts &facts = Session_.Facts();
         facts.Duration = facts.PictureWidth = facts.PictureHeight = 0;
@@ -159,9 +159,13 @@ void BatchRunner::ExtractionEnded()
     DeleteWrapperScript();
     const MediaFacts &facts = Session_.Facts();
     const bool sound = facts.Duration > 0 && facts.HasAudio;
-    // Success needs the converter's word as well as a file: a converter that
-    // failed half-way may leave a partial file behind.
-    const bool made = Session_.Runner().LastExitSucceeded() && FileExists(OutputFile_) && FileSizeOf(OutputFile_) > 0;
+    // Success needs the converter's word as well as a new file with content:
+    // a converter that failed half-way may leave a partial file behind, and
+    // one that says it succeeded may have written nothing (the old output it
+    // was to replace is still there then).
+    const FileIdentity now = IdentityOf(OutputFile_);
+    const bool made = Session_.Runner().LastExitSucceeded() && FileExists(OutputFile_) && now.Inode != 0 &&
+                      !(now == Reserved.Before()) && FileSizeOf(OutputFile_) > 0;
     if (made && (ProbeFirst || sound)) {
         TrackDone();
     } else if (StopRequested) {
@@ -219,7 +223,7 @@ void BatchRunner::JudgeByProbe(bool made, const std::string &extractionFailure)
 void BatchRunner::DiscardOutput(bool made)
 {
     // A file the converter made of a source that was not judged good is
-    // ours, made a moment ago; the empty reservation goes in any case.
+    // ours, made a moment ago; the claim on its name goes in any case.
     if (made)
         std::remove(OutputFile_.c_str());
     ReleaseOutput();
@@ -240,7 +244,7 @@ std::string BatchRunner::FailureReason() const
 
 void BatchRunner::TrackDone()
 {
-    Reserved.Close();
+    Reserved.Release();
     // The date is the file's last touch: a failure leaves a whole file with
     // today's date, which is no reason to call the entry failed.
     if (Options.KeepDates)
@@ -298,8 +302,8 @@ void BatchRunner::Abandon()
 
 void BatchRunner::ReleaseOutput()
 {
-    // Only the empty file that reserved the name goes, never a finished
-    // output; and whatever the stopped converter was writing beside it.
+    // Only the claim on the name goes, never a finished output; and whatever
+    // the stopped converter was writing beside it.
     Reserved.Release();
     if (!OutputFile_.empty())
         SweepStalePartialFiles(DirectoryOf(OutputFile_));

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace quillon {
 
@@ -40,6 +42,24 @@ std::string OutputBaseName(const std::string &source, int namingMethod, int curr
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+namespace {
+
+// base cut so that base + tail fits in longest bytes, never inside a UTF-8
+// character.
+std::string fitName(std::string base, const std::string &tail, size_t longest)
+{
+    const size_t room = longest > tail.size() ? longest - tail.size() : 1;
+    if (base.size() > room) {
+        size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+            --cut;
+        base.resize(cut);
+    }
+    return base + tail;
+}
+
+} // namespace
+
 ReservedOutput ReserveOutputFile(const std::string &source, const OutputOptions &options, int currentIndex,
                                  const std::vector<std::string> &untouchable, const std::string &nameSuffix,
                                  const std::string &extension)
@@ -48,31 +68,25 @@ ReservedOutput ReserveOutputFile(const std::string &source, const OutputOptions 
     const std::string format = extension.empty() ? FileFormats.at(static_cast<size_t>(options.FormatIndex)) : extension;
     auto isSource = [&](const std::string &candidate) {
         for (const std::string &s : untouchable)
-            if (SameFile(candidate, s))
+            if (SameFile(candidate, s) || SameFileUnderOtherCase(candidate, s))
                 return true;
         return false;
     };
+    // A name too long for the folder is cut, its number and extension kept;
+    // its hidden companions need room beside it.
+    const long nameMax = ::pathconf(options.OutputDir.empty() ? "." : options.OutputDir.c_str(), _PC_NAME_MAX);
+    const size_t longest = (nameMax > 0 ? static_cast<size_t>(nameMax) : NAME_MAX) - HiddenNameOverhead;
     ReservedOutput out;
     for (int n = 0; n < 1000000; ++n) {
-        const std::string name = base + (n ? "(" + std::to_string(n) + ")" : "") + "." + format;
+        const std::string name = fitName(base, (n ? "(" + std::to_string(n) + ")" : "") + "." + format, longest);
         const std::string candidate = options.OutputDir + name;
-        // A name of the temporary files' form would be swept as the remains of
+        // A name of the hidden files' forms would be swept as the remains of
         // a dead run.
-        if (isSource(candidate) || IsPartialFileName(name))
+        if (isSource(candidate) || IsPartialFileName(name) || IsClaimFileName(name))
             continue;
-        // Never opened to look: a named pipe there would block us.
-        struct stat there {};
-        if (options.OverwriteExisting && ::lstat(candidate.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
-            there.st_size > 0)
-            DeleteFileAt(candidate); // one that cannot go keeps its name taken
-        if (out.Name.Make(candidate))
+        if (out.Name.Make(candidate, options.OverwriteExisting))
             return out;
-        int error = errno;
-        if (error == EEXIST && ReclaimStaleReservation(candidate)) {
-            if (out.Name.Make(candidate))
-                return out;
-            error = errno;
-        }
+        const int error = errno;
         if (error == EEXIST)
             continue;
         out.Error = error == ENOENT && !DirectoryExists(options.OutputDir)
@@ -98,9 +112,12 @@ std::string MakeAudioOptions(const std::string &format, const std::string &sampl
 std::string BuildExtractionCommandLine(const std::string &converter, const std::string &input,
                                        const std::string &format, const std::string &sampleRate,
                                        const std::string &bitRate, bool mono, const std::string &output,
-                                       const SoundTrack *track)
+                                       const SoundTrack *track, bool replace)
 {
     std::string line = converter + " -vn " + " -i " + QuoteCommandLineArgument(input) + " ";
+    // The converter replaces an old output only when its new one is whole.
+    if (replace)
+        line += "-y ";
     if (track && track->StreamIndex >= 0) {
         line += "-map 0:" + std::to_string(track->StreamIndex) + " ";
         // The track's language is a stream's tag, which MP3 and WAV keep

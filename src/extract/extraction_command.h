@@ -23,12 +23,14 @@ struct ReservedOutput {
 // "(1)", "(2)"... while the name is taken (overwrite off) or names one of the
 // job list's sources or an output this batch made already (even with
 // overwrite on: a source is never the output, nor is one output replaced by
-// the next). With overwrite on, a file with content at a name goes first. The
-// chosen name is reserved (a Reservation), so that another run into the same
-// folder, ours or anyone's, gets the next number; a live run's reservation is
-// never taken over, one that a dead run left is. nameSuffix follows the base
-// (" [eng]" for one of several sound tracks); extension, when given, replaces
-// the format's (that of a track copied as it is).
+// the next; on a file system that folds case, under any spelling). With
+// overwrite on, a file at a name is replaced, by the converter, once the new
+// output is whole. The chosen name is claimed (a Reservation), so that
+// another run into the same folder gets the next number; a live run's claim
+// is never taken over, one that a dead run left is. A name too long for the
+// folder is cut, keeping its number and extension. nameSuffix follows the
+// base (" [eng]" for one of several sound tracks); extension, when given,
+// replaces the format's (that of a track copied as it is).
 ReservedOutput ReserveOutputFile(const std::string &source, const OutputOptions &options, int currentIndex,
                                  const std::vector<std::string> &untouchable, const std::string &nameSuffix = {},
                                  const std::string &extension = {});
@@ -38,9 +40,10 @@ std::string MakeAudioOptions(const std::string &format, const std::string &sampl
 
 // track: the sound track to take, when the probe told them; without one the
 // converter chooses. "Original" copies the track's packets as they are.
+// replace: a file already at output may be replaced (overwrite is on).
 std::string BuildExtractionCommandLine(const std::string &converter, const std::string &input,
                                        const std::string &format, const std::string &sampleRate,
                                        const std::string &bitRate, bool mono, const std::string &output,
-                                       const SoundTrack *track = nullptr);
+                                       const SoundTrack *track = nullptr, bool replace = false);
 
 } // namespace quillon

@@ -3,8 +3,12 @@
 #include "platform/quillon_error.h"
 #include "platform/translation.h"
 
+#include <QString>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +39,65 @@ bool SameFile(const std::string &a, const std::string &b)
     struct stat sb {};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
+}
+
+namespace {
+
+std::string realFolderOf(const std::string &path)
+{
+    const size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    char *real = ::realpath(dir.c_str(), nullptr);
+    if (!real)
+        return {};
+    std::string text = real;
+    std::free(real);
+    return text;
+}
+
+std::string nameOf(const std::string &path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool sameIgnoringCase(const std::string &a, const std::string &b)
+{
+    return QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
+               .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) == 0;
+}
+
+// Whether folder lists name spelled exactly so.
+bool listsExactly(const std::string &folder, const std::string &name)
+{
+    DIR *listing = ::opendir(folder.c_str());
+    if (!listing)
+        return true; // cannot tell: the name is taken for what it says
+    bool found = false;
+    while (const dirent *entry = ::readdir(listing))
+        if (name == entry->d_name) {
+            found = true;
+            break;
+        }
+    ::closedir(listing);
+    return found;
+}
+
+} // namespace
+
+bool SameFileUnderOtherCase(const std::string &candidate, const std::string &source)
+{
+    struct stat st {};
+    if (::lstat(candidate.c_str(), &st) != 0)
+        return false;
+    const std::string folder = realFolderOf(candidate), sourceFolder = realFolderOf(source);
+    const std::string name = nameOf(candidate), sourceName = nameOf(source);
+    if (folder.empty() || sourceFolder.empty() || (folder == sourceFolder && name == sourceName) ||
+        !sameIgnoringCase(folder, sourceFolder) || !sameIgnoringCase(name, sourceName))
+        return false;
+    // A file system that folds case finds the candidate, but lists only the
+    // spelling the file was made with.
+    return !listsExactly(folder, name);
 }
 
 int64_t FileSizeOf(const std::string &path)

@@ -11,6 +11,11 @@ bool FileExists(const std::string &path);                  // something that is 
 bool DirectoryExists(const std::string &path);             // "" is no directory
 bool PathTaken(const std::string &path);                   // anything at all, a dangling link included
 bool SameFile(const std::string &a, const std::string &b); // same device and inode
+// Whether candidate, an existing name that differs from source only in letter
+// case (of the folder's names too), is source on a file system that folds
+// case: such a system finds the file under either spelling, and some (exFAT
+// through FUSE) even give each spelling an inode number of its own.
+bool SameFileUnderOtherCase(const std::string &candidate, const std::string &source);
 // The size in bytes, or -1 when the file cannot be opened.
 int64_t FileSizeOf(const std::string &path);
 // Removes a file (never a directory); true when nothing is left at path.

@@ -12,6 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <set>
+
 namespace quillon {
 
 namespace {
@@ -19,9 +22,50 @@ namespace {
 constexpr const char Mark[] = ".quillon-";
 constexpr size_t MarkLength = sizeof Mark - 1;
 constexpr size_t RandomLength = 6;
-// A file with no permission bits is one whose writer has not locked it yet;
-// it is left alone until it is clearly abandoned.
-constexpr time_t CreationGraceSeconds = 60;
+constexpr const char ClaimMark[] = ".quillon-claim";
+constexpr size_t ClaimMarkLength = sizeof ClaimMark - 1;
+static_assert(HiddenNameOverhead == 1 + ClaimMarkLength);
+
+// The claims this process holds locked. Where locks are record locks of the
+// whole process (NFS emulates flock with them), a second open of such a file
+// here would get the lock too, and its close would drop the holder's: a sweep
+// never opens them.
+std::mutex heldMutex;
+std::set<std::pair<dev_t, ino_t>> &heldFiles()
+{
+    static std::set<std::pair<dev_t, ino_t>> held;
+    return held;
+}
+
+void holdFile(int fd, bool held)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return;
+    std::lock_guard lock(heldMutex);
+    if (held)
+        heldFiles().insert({st.st_dev, st.st_ino});
+    else
+        heldFiles().erase({st.st_dev, st.st_ino});
+}
+
+bool heldHere(const struct stat &st)
+{
+    std::lock_guard lock(heldMutex);
+    return heldFiles().count({st.st_dev, st.st_ino}) > 0;
+}
+
+// Locks a file just made at path and makes sure the name still leads to it:
+// a sweep may have taken the unlocked file away in the moment between.
+bool lockNewFile(int fd, const std::string &path)
+{
+    if (::flock(fd, LOCK_EX) != 0)
+        return true; // a file system without locks: the name is all there is
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
 
 bool isAlphanumeric(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
@@ -54,6 +98,9 @@ std::string baseNameOf(const std::string &path)
 // locked, for a new owner may have taken the name meanwhile.
 bool removeIfUnheld(int dirFd, const char *name, int openMode, bool mustBeEmpty)
 {
+    struct stat before {};
+    if (::fstatat(dirFd, name, &before, AT_SYMLINK_NOFOLLOW) != 0 || heldHere(before))
+        return false;
     const int fd = ::openat(dirFd, name, openMode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -136,16 +183,16 @@ PartialFile CreatePartialFile(const std::string &finalPath)
     for (int attempt = 0; attempt < 100; ++attempt) {
         PartialFile file;
         file.Path = dir + "/." + base + Mark + randomPart() + extension;
-        file.Fd = ::open(file.Path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0);
+        file.Fd = ::open(file.Path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file.Fd < 0) {
             if (errno == EEXIST)
                 continue;
             return {};
         }
-        ::flock(file.Fd, LOCK_EX);
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(file.Fd, 0666 & ~mask);
+        if (!lockNewFile(file.Fd, file.Path)) {
+            ::close(file.Fd);
+            continue;
+        }
         return file;
     }
     errno = EEXIST;
@@ -161,112 +208,151 @@ int SweepStalePartialFiles(const std::string &dir)
     int removed = 0;
     while (const dirent *entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
-        if (!IsPartialFileName(name))
+        const bool claim = IsClaimFileName(name);
+        if (!claim && !IsPartialFileName(name))
             continue;
         struct stat seen {};
         if (::fstatat(dirFd, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode))
             continue;
-        if ((seen.st_mode & 07777) == 0) {
-            if (::time(nullptr) - seen.st_ctime < CreationGraceSeconds)
-                continue;
-            if (seen.st_size == 0 && ::unlinkat(dirFd, name.c_str(), 0) == 0)
-                ++removed;
-            continue;
-        }
-        if (removeIfUnheld(dirFd, name.c_str(), O_RDONLY, false))
+        if (removeIfUnheld(dirFd, name.c_str(), O_RDONLY, claim))
             ++removed;
     }
     ::closedir(listing);
     return removed;
 }
 
-namespace {
-// Owner write only: no output is ever made with these permissions.
-constexpr mode_t ReservationMode = 0200;
-} // namespace
+std::string ClaimFileName(const std::string &finalName) { return "." + finalName + ClaimMark; }
+
+bool IsClaimFileName(const std::string &name)
+{
+    return name.size() > 1 + ClaimMarkLength && name[0] == '.' && name.find('/') == std::string::npos &&
+           name.compare(name.size() - ClaimMarkLength, ClaimMarkLength, ClaimMark) == 0;
+}
+
+bool FileIdentity::operator==(const FileIdentity &o) const
+{
+    return Device == o.Device && Inode == o.Inode && Size == o.Size && Modified.tv_sec == o.Modified.tv_sec &&
+           Modified.tv_nsec == o.Modified.tv_nsec && Changed.tv_sec == o.Changed.tv_sec &&
+           Changed.tv_nsec == o.Changed.tv_nsec;
+}
+
+FileIdentity IdentityOf(const std::string &path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
 
 Reservation &Reservation::operator=(Reservation &&other) noexcept
 {
     if (this != &other) {
-        Close();
+        Release();
         Path_ = std::move(other.Path_);
-        Identity_ = other.Identity_;
+        Claim = std::move(other.Claim);
+        Before_ = other.Before_;
         Fd = std::exchange(other.Fd, -1);
+        other.Path_.clear();
+        other.Claim.clear();
     }
     return *this;
 }
 
-bool Reservation::Make(const std::string &path)
+bool Reservation::Make(const std::string &path, bool replace)
 {
-    Close();
-    // No permissions until it is locked: a reclaimer leaves it alone till then.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0);
-    if (fd < 0)
+    Release();
+    const std::string dir = DirectoryOf(path);
+    const std::string claim = dir + "/" + ClaimFileName(baseNameOf(path));
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        fd = ::open(claim.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            // A claim that no live run holds is what a dead one left.
+            if (errno != EEXIST)
+                return false;
+            if (removeIfUnheld(AT_FDCWD, claim.c_str(), O_RDONLY, true))
+                continue;
+            errno = EEXIST;
+            return false;
+        }
+        if (!lockNewFile(fd, claim)) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0) {
+        errno = EEXIST;
         return false;
-    struct stat st {};
-    ::flock(fd, LOCK_EX);
-    ::fchmod(fd, ReservationMode);
-    ::fstat(fd, &st);
-    Path_ = path;
-    Identity_ = {st.st_dev, st.st_ino};
+    }
+    holdFile(fd, true);
     Fd = fd;
+    Claim = claim;
+    Path_ = path;
+    // Looked at once the name is ours: no other run of ours can put a file
+    // there meanwhile.
+    struct stat there {};
+    if (::lstat(path.c_str(), &there) == 0) {
+        if (!replace || !S_ISREG(there.st_mode)) {
+            Release();
+            errno = EEXIST;
+            return false;
+        }
+        Before_ = IdentityOf(path);
+    } else if (errno != ENOENT) {
+        const int error = errno;
+        Release();
+        errno = error;
+        return false;
+    }
     return true;
 }
 
 void Reservation::Release()
 {
-    if (!Path_.empty())
-        ReleaseReservation(Path_, Identity_);
-    Close();
-}
-
-void Reservation::Close()
-{
-    if (Fd >= 0)
+    if (Fd >= 0) {
+        // Unlinked while still locked, so that no other run takes it for stale
+        // and removes a claim made after it.
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(Fd, &held) == 0 && ::lstat(Claim.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+            ::unlink(Claim.c_str());
+        holdFile(Fd, false);
         ::close(Fd);
+    }
     Fd = -1;
-    Identity_ = {};
+    Path_.clear();
+    Claim.clear();
+    Before_ = {};
 }
 
-bool ReclaimStaleReservation(const std::string &path)
-{
-    struct stat seen {};
-    if (::lstat(path.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_size != 0 ||
-        (seen.st_mode & 07777) != ReservationMode)
-        return false;
-    // Opened for writing: its owner may write it, but not read it.
-    return removeIfUnheld(AT_FDCWD, path.c_str(), O_WRONLY, true);
-}
-
-void ReleaseReservation(const std::string &path, const FileIdentity &identity)
-{
-    struct stat st {};
-    if (identity.Inode != 0 && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
-        st.st_dev == identity.Device && st.st_ino == identity.Inode)
-        ::unlink(path.c_str());
-}
-
-int InstallPartialFile(const std::string &partialPath, const std::string &finalPath, const FileIdentity *reserved)
+int InstallPartialFile(const std::string &partialPath, const std::string &finalPath, bool replace)
 {
     struct stat there {};
-    if (::lstat(finalPath.c_str(), &there) == 0) {
-        // An empty regular file is a reservation: nothing is lost by replacing
-        // it. But not another run's, put there after ours went.
-        if (!S_ISREG(there.st_mode) || there.st_size != 0 ||
-            (reserved && (there.st_dev != reserved->Device || there.st_ino != reserved->Inode)))
-            return EEXIST;
+    const bool taken = ::lstat(finalPath.c_str(), &there) == 0;
+    if (!taken && errno != ENOENT)
+        return errno;
+    if (taken && (!replace || !S_ISREG(there.st_mode)))
+        return EEXIST;
+    if (taken) {
+        // rename replaces in one step: the old output is there until the new one is.
         if (::rename(partialPath.c_str(), finalPath.c_str()) != 0)
             return errno;
-    } else if (errno != ENOENT) {
-        return errno;
     } else if (::renameat2(AT_FDCWD, partialPath.c_str(), AT_FDCWD, finalPath.c_str(), RENAME_NOREPLACE) != 0) {
-        if (errno != EINVAL && errno != ENOSYS)
+        if (errno == EEXIST || (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
             return errno;
-        // A file system without the no-replace rename: a hard link never
-        // replaces either.
-        if (::link(partialPath.c_str(), finalPath.c_str()) != 0)
+        // A file system without the exclusive rename: a hard link never
+        // replaces either. Without links too (exFAT, FAT), the name's claim
+        // keeps our own runs away, and the look just before is the rest.
+        if (::link(partialPath.c_str(), finalPath.c_str()) == 0) {
+            ::unlink(partialPath.c_str());
+        } else if (errno == EEXIST) {
+            return EEXIST;
+        } else if (::lstat(finalPath.c_str(), &there) == 0) {
+            return EEXIST;
+        } else if (::rename(partialPath.c_str(), finalPath.c_str()) != 0) {
             return errno;
-        ::unlink(partialPath.c_str());
+        }
     }
     // The new name survives a power cut only once the folder is on disk too.
     const int dirFd = ::open(DirectoryOf(finalPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

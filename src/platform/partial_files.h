@@ -14,6 +14,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <ctime>
 #include <utility>
 
 namespace quillon {
@@ -29,54 +30,67 @@ PartialFile CreatePartialFile(const std::string &finalPath);
 // Whether a file name (no directory) has the form of a temporary output.
 bool IsPartialFileName(const std::string &name);
 
-// Removes the temporary outputs in dir that no live writer holds. Returns how
-// many went.
+// Removes the temporary outputs and claims in dir that no live run holds.
+// Returns how many went.
 int SweepStalePartialFiles(const std::string &dir);
 
-// Which file a name led to when we made it.
+// Which file a name led to: enough to tell a file from the one that was
+// there before (a file system without stable inode numbers changes its times).
 struct FileIdentity {
     dev_t Device = 0;
-    ino_t Inode = 0;
+    ino_t Inode = 0; // 0: nothing was there
+    off_t Size = 0;
+    timespec Modified{}, Changed{};
+    bool operator==(const FileIdentity &) const;
 };
+FileIdentity IdentityOf(const std::string &path); // Inode 0 when nothing is there
 
-// The name of an output, held for one run: an empty file, made exclusively,
-// with only its owner's write permission (a mark no output has), locked for
-// as long as the run lives. One that a dead run left behind can be told from
-// a live one and reclaimed.
+// The name of an output, claimed for one run. The claim is a hidden file
+// beside the name (".talk.MP3.quillon-claim"), made exclusively and locked
+// for as long as the run lives; nothing is put under the name itself until
+// the output is whole, so nothing a dead run leaves can be taken for an
+// output. On a file system that folds case, the claims of two spellings of
+// one name are one file, as the names are. A claim no live run holds is
+// stale: the next claim or sweep in that folder removes it.
 class Reservation {
 public:
     Reservation() = default;
     Reservation(Reservation &&other) noexcept { *this = std::move(other); }
     Reservation &operator=(Reservation &&other) noexcept;
-    ~Reservation() { Close(); }
+    ~Reservation() { Release(); }
 
-    // Creates path and locks it; false with errno set (EEXIST: taken).
-    bool Make(const std::string &path);
+    // Claims path. A file already at path refuses the claim unless replace
+    // is set and it is a regular file (its replacement happens only when
+    // the new output is whole). False with errno set: EEXIST when another
+    // run claims the name or a file holds it.
+    bool Make(const std::string &path, bool replace = false);
     const std::string &Path() const { return Path_; }
-    const FileIdentity &Identity() const { return Identity_; }
-    // Removes the file if it is still the empty one made here: the name is free again.
+    // The file at the name when it was claimed (Inode 0: none).
+    const FileIdentity &Before() const { return Before_; }
+    // Gives up the claim: the name is free again for other runs (a finished
+    // output under it stays, of course).
     void Release();
-    // Lets go of the lock; the file stays (it holds the finished output now).
-    void Close();
 
 private:
-    std::string Path_;
-    FileIdentity Identity_;
+    std::string Path_, Claim;
+    FileIdentity Before_;
     int Fd = -1;
 };
 
-// Removes the reservation at path that a run which died left behind; true
-// when it went. Anything else there (a live reservation, a user's file) stays.
-bool ReclaimStaleReservation(const std::string &path);
-// Removes the file at path if it is still the empty file that reserved it.
-void ReleaseReservation(const std::string &path, const FileIdentity &identity);
+// The claim file's name for a final name (no directory), and whether a name
+// has the form of one.
+std::string ClaimFileName(const std::string &finalName);
+bool IsClaimFileName(const std::string &name);
+// How many bytes the temporary and claim names add to a final name: a final
+// name may be at most this much shorter than the folder's longest.
+constexpr size_t HiddenNameOverhead = 15;
 
-// Puts a finished temporary file under its final name: over the empty file
-// that reserved it (the one with identity reserved, when given), or where
-// nothing is; never over a file with content. Returns 0 or an errno value
-// (EEXIST for a file that is not the reservation).
-int InstallPartialFile(const std::string &partialPath, const std::string &finalPath,
-                       const FileIdentity *reserved = nullptr);
+// Puts a finished temporary file under its final name. With replace, over a
+// regular file that is there (the old output stays whole until the new one
+// takes its place); without, only where nothing is, on file systems without
+// an exclusive rename too. Returns 0 or an errno value (EEXIST for a file
+// that may not be replaced).
+int InstallPartialFile(const std::string &partialPath, const std::string &finalPath, bool replace = false);
 
 // text with every mention of a temporary file of finalPath ("file:" and all)
 // replaced by finalPath itself: what the user knows the file by.

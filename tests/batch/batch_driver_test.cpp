@@ -1,6 +1,7 @@
 #include "app/engine.h"
 #include "platform/file_system.h"
 #include "platform/program_layout.h"
+#include "platform/partial_files.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -304,14 +305,16 @@ TEST_F(Batch, StopDuringAnExtractionAbortsAndRemovesItsFiles)
     EXPECT_EQ(view.Status, "Batch converting");
     ASSERT_TRUE(PumpUntil([&] { return progress()[0] != "0%" && !progress()[0].empty(); }, 10000));
     EXPECT_NE(progress()[0].find('%'), std::string::npos);
-    const std::string partial = engine->Batch.OutputFile();
+    const std::string output = engine->Batch.OutputFile();
+    const std::string claim = fs::path(output).parent_path() / ClaimFileName(fs::path(output).filename());
     const std::string script = engine->Batch.WrapperScript();
     EXPECT_FALSE(script.empty()) << "an .avi is read through a wrapper script";
-    EXPECT_TRUE(fs::exists(partial));
+    EXPECT_TRUE(fs::exists(claim));
+    EXPECT_FALSE(fs::exists(output)) << "nothing under the name until it is whole";
     engine->Batch.btnStopConvertClick();
     EXPECT_FALSE(view.Running);
     EXPECT_EQ(view.Status, "Ready");
-    EXPECT_FALSE(fs::exists(partial));
+    EXPECT_FALSE(fs::exists(claim));
     EXPECT_FALSE(fs::exists(script));
     ASSERT_TRUE(PumpUntil([&] { return !engine->Session.Runner().Active(); }));
     EXPECT_EQ(progress(), (std::vector<std::string>{"Abort", ""}));

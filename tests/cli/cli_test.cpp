@@ -1,5 +1,6 @@
 #include "cli/cli_front_end.h"
 #include "cli/cli_options.h"
+#include "platform/partial_files.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -239,7 +240,8 @@ TEST(QuillonCli, CtrlCAndSigtermStopLikeTheStopButton)
             {"-j", QString::number(jobs), "-o", q(out.path().string()), q(a), q(a), q(a)},
             [&](QProcess &p) {
                 // Once the converters are writing, as a terminal's Ctrl+C would.
-                PumpUntil([&] { return fs::exists(out.file(jobs == 1 ? "a.MP3" : "a(1).MP3")); }, 10000);
+                PumpUntil([&] { return fs::exists(out.file(ClaimFileName(jobs == 1 ? "a.MP3" : "a(1).MP3"))); },
+                          10000);
                 QThread::msleep(300);
                 ::kill(static_cast<pid_t>(p.processId()), sig);
             },
@@ -276,7 +278,7 @@ TEST(QuillonCli, TheConverterNeverOutlivesTheProgram)
     runCli(
         {"-o", q(out.path().string()), q(a)},
         [&](QProcess &p) {
-            ASSERT_TRUE(PumpUntil([&] { return fs::exists(out.file("a.MP3")); }, 10000));
+            ASSERT_TRUE(PumpUntil([&] { return fs::exists(out.file(ClaimFileName("a.MP3"))); }, 10000));
             QThread::msleep(500); // well into the extraction
             EXPECT_FALSE(processesMentioning(out.path().string()).empty());
             ::kill(static_cast<pid_t>(p.processId()), SIGKILL); // no chance to clean up
@@ -284,8 +286,18 @@ TEST(QuillonCli, TheConverterNeverOutlivesTheProgram)
         env);
     EXPECT_TRUE(PumpUntil([&] { return processesMentioning(out.path().string()).empty(); }, 3000))
         << "the converter went on after its program was killed";
-    // Nothing under the output's name, and nothing half-written beside it.
-    EXPECT_TRUE(fs::is_empty(out.path()));
+    // Nothing under the output's name, and nothing half-written beside it:
+    // only the name's empty claim, which no one holds now.
+    for (const auto &e : fs::directory_iterator(out.path())) {
+        EXPECT_TRUE(IsClaimFileName(e.path().filename().string())) << e.path();
+        EXPECT_EQ(fs::file_size(e.path()), 0u);
+    }
+    EXPECT_FALSE(fs::exists(out.file("a.MP3")));
+    // The next run into the folder takes the name, and leaves nothing else.
+    const CliRun next = runCli({"-o", q(out.path().string()), q(a)});
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(out.path()), {}), 1);
+    EXPECT_TRUE(fs::exists(out.file("a.MP3")));
 }
 
 TEST(QuillonCli, ResultLinesAreOneLineEach)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <climits>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -105,6 +108,7 @@ TEST_F(OutputNames, NumbersUntilTheNameIsFree)
 {
     EXPECT_EQ(name("/v/a.avi"), "a.MP3");
     WriteFile(dir.file("a.MP3"), "x");
+    EXPECT_EQ(name("/v/a.avi"), "a(1).MP3");
     WriteFile(dir.file("a(1).MP3"), "x");
     EXPECT_EQ(name("/v/a.avi"), "a(2).MP3");
     std::filesystem::create_directory(dir.file("a(2).MP3"));           // a directory takes the name too
@@ -112,22 +116,36 @@ TEST_F(OutputNames, NumbersUntilTheNameIsFree)
     EXPECT_EQ(name("/v/a.avi"), "a(4).MP3");
 }
 
-TEST_F(OutputNames, OverwriteReplacesAFileWithContentOnly)
+TEST_F(OutputNames, OverwriteKeepsTheOldFileUntilTheNewOneIsWhole)
 {
     WriteFile(dir.file("a.MP3"), "x");
     options.OverwriteExisting = true;
     ReservedOutput out = ReserveOutputFile("/v/a.avi", options, 0, {});
     EXPECT_EQ(std::filesystem::path(out.Name.Path()).filename(), "a.MP3");
-    EXPECT_EQ(ReadFile(out.Name.Path()), ""); // the old file went before the converter starts
-    // A live run's reservation is not taken over.
+    EXPECT_EQ(ReadFile(out.Name.Path()), "x") << "the converter replaces it when it has succeeded";
+    EXPECT_NE(out.Name.Before().Inode, 0u);
+    // A live run's claim is not taken over.
     EXPECT_EQ(name("/v/a.avi"), "a(1).MP3");
-    // One whose run died is: its lock went with the run.
-    out.Name.Close();
+    // One whose run ended is free again.
+    out.Name.Release();
     EXPECT_EQ(name("/v/a.avi"), "a.MP3");
-    // A user's own empty file is no reservation.
+    // Without overwrite a user's own empty file keeps its name.
+    options.OverwriteExisting = false;
     WriteFile(dir.file("b.MP3"), "");
     EXPECT_EQ(name("/v/b.avi"), "b(1).MP3");
     EXPECT_TRUE(std::filesystem::exists(dir.file("b.MP3")));
+}
+
+TEST_F(OutputNames, ANameTooLongForTheFolderIsCutKeepingNumberAndExtension)
+{
+    const std::string base = std::string(235, 'a') + "\xc3\xa9" + std::string(100, 'b'); // é across the cut
+    const std::string first = name("/v/" + base + ".avi");
+    EXPECT_LE(first.size() + std::string(".quillon-claim.").size(), size_t(NAME_MAX));
+    EXPECT_EQ(first.substr(first.size() - 4), ".MP3");
+    WriteFile(dir.file(first), "x");
+    const std::string second = name("/v/" + base + ".avi");
+    EXPECT_EQ(second.substr(second.size() - 7), "(1).MP3");
+    EXPECT_TRUE(QString::fromUtf8(second.c_str()).toUtf8().toStdString() == second) << "no character cut in two";
 }
 
 TEST_F(OutputNames, NumberedNamesUseTheIndex)
@@ -155,7 +173,7 @@ TEST_F(OutputNames, NeverOneThatLooksLikeATemporaryFile)
     EXPECT_EQ(name("/v/.x.quillon-abcdef.mp4"), ".x.quillon-abcdef(1).MP3");
 }
 
-TEST_F(OutputNames, AReservedNameIsNotGivenTwice)
+TEST_F(OutputNames, AClaimedNameIsNotGivenTwice)
 {
     // Two runs into one folder with sources of the same name.
     ReservedOutput first = ReserveOutputFile("/v/talk.avi", options, 0, {});
@@ -163,12 +181,13 @@ TEST_F(OutputNames, AReservedNameIsNotGivenTwice)
     const std::string firstPath = first.Name.Path(), secondPath = second.Name.Path();
     EXPECT_EQ(std::filesystem::path(firstPath).filename(), "talk.MP3");
     EXPECT_EQ(std::filesystem::path(secondPath).filename(), "talk(1).MP3");
-    // Giving a reservation up leaves a file that has content since alone.
+    // Giving a claim up leaves the output that was made under it.
     WriteFile(secondPath, "sound");
     first.Name.Release();
     second.Name.Release();
     EXPECT_FALSE(std::filesystem::exists(firstPath));
     EXPECT_EQ(ReadFile(secondPath), "sound");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no claim left";
 }
 
 TEST_F(OutputNames, AFolderThatRefusesSaysWhy)

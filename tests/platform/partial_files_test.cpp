@@ -51,7 +51,7 @@ TEST(PartialFiles, OnlyWhatNoLiveWriterHoldsIsSwept)
     EXPECT_EQ(SweepStalePartialFiles(dir.path().string()), 1);
 }
 
-TEST(PartialFiles, InstallingNeverReplacesAFileWithContent)
+TEST(PartialFiles, InstallingReplacesOnlyWhenToldAndNeverAFolder)
 {
     ScratchDir dir;
     auto partialWith = [&](const std::string &final, const std::string &bytes) {
@@ -60,31 +60,65 @@ TEST(PartialFiles, InstallingNeverReplacesAFileWithContent)
         ::close(f.Fd);
         return f.Path;
     };
-    // Over a reservation.
-    const std::string reserved = dir.file("a.MP3");
-    Reservation name, again;
-    ASSERT_TRUE(name.Make(reserved));
-    EXPECT_FALSE(again.Make(reserved)) << "a name is reserved once";
-    EXPECT_FALSE(ReclaimStaleReservation(reserved)) << "while its run lives";
-    const FileIdentity identity = name.Identity();
-    EXPECT_EQ(InstallPartialFile(partialWith(reserved, "sound"), reserved, &identity), 0);
-    EXPECT_EQ(ReadFile(reserved), "sound");
-    name.Release(); // now a finished output: it stays
-    EXPECT_EQ(ReadFile(reserved), "sound");
-    // Another run's reservation, made after ours went, is not ours to fill.
-    const std::string other = dir.file("c.MP3");
-    Reservation theirs;
-    ASSERT_TRUE(theirs.Make(other));
-    const FileIdentity gone{}; // no file has it
-    EXPECT_EQ(InstallPartialFile(partialWith(other, "x"), other, &gone), EEXIST);
     // Where nothing is.
-    EXPECT_EQ(InstallPartialFile(partialWith(dir.file("b.MP3"), "b"), dir.file("b.MP3")), 0);
-    EXPECT_EQ(ReadFile(dir.file("b.MP3")), "b");
-    // Over the user's file: refused, and the temporary file is the caller's to remove.
-    const std::string partial = partialWith(reserved, "new");
-    EXPECT_EQ(InstallPartialFile(partial, reserved), EEXIST);
-    EXPECT_EQ(ReadFile(reserved), "sound");
-    EXPECT_TRUE(fs::exists(partial));
+    const std::string output = dir.file("a.MP3");
+    EXPECT_EQ(InstallPartialFile(partialWith(output, "sound"), output), 0);
+    EXPECT_EQ(ReadFile(output), "sound");
+    // Over the user's file, empty or not: refused, and the temporary file is
+    // the caller's to remove.
+    WriteFile(dir.file("empty.MP3"), "");
+    for (const std::string &there : {output, dir.file("empty.MP3")}) {
+        const std::string partial = partialWith(there, "new");
+        EXPECT_EQ(InstallPartialFile(partial, there), EEXIST) << there;
+        EXPECT_TRUE(fs::exists(partial));
+        ::unlink(partial.c_str());
+    }
+    EXPECT_EQ(ReadFile(output), "sound");
+    // Told to replace: the old output stays until the new one takes its place.
+    EXPECT_EQ(InstallPartialFile(partialWith(output, "better"), output, true), 0);
+    EXPECT_EQ(ReadFile(output), "better");
+    // Never a folder.
+    fs::create_directory(dir.file("d.MP3"));
+    const std::string partial = partialWith(dir.file("d.MP3"), "x");
+    EXPECT_EQ(InstallPartialFile(partial, dir.file("d.MP3"), true), EEXIST);
+    EXPECT_TRUE(fs::is_directory(dir.file("d.MP3")));
+}
+
+TEST(PartialFiles, ANameIsClaimedOnceAndNothingIsPutUnderIt)
+{
+    ScratchDir dir;
+    const std::string name = dir.file("a.MP3");
+    const std::string claim = dir.file(".a.MP3.quillon-claim");
+    Reservation ours, again;
+    ASSERT_TRUE(ours.Make(name));
+    EXPECT_FALSE(fs::exists(name)) << "a dead run must leave nothing under the name";
+    EXPECT_TRUE(fs::exists(claim));
+    EXPECT_TRUE(IsClaimFileName(".a.MP3.quillon-claim"));
+    EXPECT_FALSE(again.Make(name)) << "a name is claimed once";
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(SweepStalePartialFiles(dir.path().string()), 0) << "a live claim stays";
+    ours.Release();
+    EXPECT_FALSE(fs::exists(claim));
+    EXPECT_TRUE(again.Make(name));
+    again.Release();
+
+    // A file at the name: taken, unless it may be replaced (a regular file only).
+    WriteFile(name, "old");
+    EXPECT_FALSE(ours.Make(name));
+    ASSERT_TRUE(ours.Make(name, true));
+    EXPECT_EQ(ours.Before(), IdentityOf(name));
+    EXPECT_EQ(ReadFile(name), "old") << "replaced only when the new output is whole";
+    ours.Release();
+    fs::create_directory(dir.file("d.MP3"));
+    EXPECT_FALSE(ours.Make(dir.file("d.MP3"), true));
+
+    // A claim whose run died (no one holds it) is taken over and swept.
+    WriteFile(dir.file(".b.MP3.quillon-claim"), "");
+    EXPECT_TRUE(ours.Make(dir.file("b.MP3")));
+    ours.Release();
+    WriteFile(dir.file(".c.MP3.quillon-claim"), "");
+    EXPECT_EQ(SweepStalePartialFiles(dir.path().string()), 1);
+    EXPECT_FALSE(fs::exists(dir.file(".c.MP3.quillon-claim")));
 }
 
 TEST(PartialFiles, MessagesNameTheFileTheUserKnows)

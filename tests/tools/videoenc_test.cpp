@@ -165,16 +165,28 @@ TEST(BitRateRules, TheNearestRateTheEncoderTakes)
             << c.encoder << " " << c.sampleRate << " Hz " << c.channels << " ch " << c.asked;
 }
 
-TEST(Launcher, AnOutputAppearsOnlyWholeAndOnlyOverAnEmptyReservation)
+TEST(Launcher, AnOutputAppearsOnlyWholeAndReplacesAFileOnlyWhenTold)
 {
     ScratchDir dir;
     const std::string output = dir.file("talk.MP3");
-    WriteFile(output, ""); // the program's reservation
-    const ConverterRun run = runConverter(" -vn  -i " + QuoteForCommandLine(Clip("mp4")) +
-                                          "  -ac 2 -ar 22050 -ab 64000 " + QuoteForCommandLine(output));
+    const std::string extract = " -vn  -i " + QuoteForCommandLine(Clip("mp4")) + "  -ac 2 -ar 22050 -ab 64000 ";
+    const ConverterRun run = runConverter(extract + QuoteForCommandLine(output));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(FfprobeAudio(output).codec, "mp3");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "nothing beside it";
+
+    // A file at the name, even an empty one, is the user's.
+    const std::string old = dir.file("old.MP3");
+    WriteFile(old, "");
+    const ConverterRun refused = runConverter(extract + QuoteForCommandLine(old));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("already exists; it is not replaced"), std::string::npos) << refused.output;
+    EXPECT_EQ(ReadFile(old), "");
+    // Told to replace it, the launcher does so only with a whole new file.
+    const ConverterRun replaced = runConverter(" -y" + extract + QuoteForCommandLine(old));
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.output;
+    EXPECT_EQ(FfprobeAudio(old).codec, "mp3");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
 TEST(WriteFailureWatch, OnlyFfmpegsOwnErrorLinesCount)

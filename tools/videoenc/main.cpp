@@ -141,6 +141,7 @@ long plainNumber(const std::string &text)
 // FFmpeg's command line made from ours.
 struct Invocation {
     std::vector<std::string> args;
+    bool replace = false; // "-y": an output already at the name may be replaced
     std::string output;   // the output file as given; "" for a probe
     int outputIndex = -1; // its place in args
 };
@@ -184,6 +185,10 @@ int parseArguments(int argc, char **argv, Invocation &inv)
             inv.args.push_back(arg);
             inv.args.push_back(value);
             continue;
+        }
+        if (arg == "-y") {
+            inv.replace = true;
+            continue; // FFmpeg gets its own -y: it writes our temporary file
         }
         inv.args.push_back(arg);
         // The last argument, when it is neither an option's value nor a flag,
@@ -247,15 +252,12 @@ int runExtraction(Invocation &inv)
     // What a run that died left in this folder goes now.
     quillon::SweepStalePartialFiles(quillon::DirectoryOf(output));
 
-    // An empty file at the output's name reserved it for this run.
-    quillon::FileIdentity reservation;
+    // The program claimed the name; what is there is the user's unless we
+    // were told to replace it, and even then only once the new file is whole.
     struct stat there {};
-    if (::lstat(output.c_str(), &there) == 0) {
-        if (!S_ISREG(there.st_mode) || there.st_size != 0) {
-            say("File '" + output + "' already exists; it is not replaced");
-            return 1;
-        }
-        reservation = {there.st_dev, there.st_ino};
+    if (::lstat(output.c_str(), &there) == 0 && (!inv.replace || !S_ISREG(there.st_mode))) {
+        say("File '" + output + "' already exists; it is not replaced");
+        return 1;
     }
     quillon::PartialFile partial = quillon::CreatePartialFile(output);
     if (partial.Fd < 0) {
@@ -345,10 +347,8 @@ int runExtraction(Invocation &inv)
     if (!reaped)
         ::waitpid(child, &status, 0);
 
-    if (endedBy != 0) {
-        quillon::ReleaseReservation(output, reservation);
+    if (endedBy != 0)
         return failed(128 + endedBy);
-    }
     if (WIFSIGNALED(status)) {
         say("FFmpeg was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) +
             ")");
@@ -372,8 +372,7 @@ int runExtraction(Invocation &inv)
         say("FFmpeg wrote nothing into the output file");
         return failed(1);
     }
-    if (const int error =
-            quillon::InstallPartialFile(partial.Path, output, reservation.Inode ? &reservation : nullptr)) {
+    if (const int error = quillon::InstallPartialFile(partial.Path, output, inv.replace)) {
         say(error == EEXIST ? "File '" + output + "' already exists; it is not replaced"
                             : "cannot put the output file in place: " + std::string(std::strerror(error)));
         return failed(1);
