@@ -718,3 +718,91 @@ TEST(QuillonCli, NoEscapeSequencesForADumbTerminal)
     EXPECT_NE(seen.find("Done"), std::string::npos) << seen;
     EXPECT_EQ(seen.find('\033'), std::string::npos) << seen;
 }
+
+namespace {
+
+// A small FAT or exFAT file system, mounted through the FUSE drivers as a USB
+// stick or a camera card is: names fold case there, and each spelling of a
+// name gets an inode number of its own.
+class CaseFoldingDisk {
+public:
+    explicit CaseFoldingDisk(const std::string &kind)
+    {
+        image = scratch.file(kind + ".img");
+        mountPoint = scratch.file("mnt");
+        fs::create_directory(mountPoint);
+        if (::geteuid() != 0) {
+            why = "mounting needs root";
+            return;
+        }
+        if (!run("truncate -s 24M " + image))
+            return;
+        if (kind == "exfat") {
+            // As root the driver wants a block device.
+            if (!run("mkfs.exfat " + image) || !run("losetup -f --show " + image + " > " + scratch.file("loop") + " #"))
+                return;
+            loop = ReadFile(scratch.file("loop"));
+            loop.erase(loop.find_last_not_of('\n') + 1);
+            mounted = run("mount.exfat-fuse " + loop + " " + mountPoint);
+        } else {
+            mounted = run("mkfs.vfat " + image) && run("fusefat -o rw+ " + image + " " + mountPoint);
+        }
+    }
+    ~CaseFoldingDisk()
+    {
+        if (mounted)
+            run("fusermount -u " + mountPoint + " || umount " + mountPoint);
+        if (!loop.empty())
+            run("losetup -d " + loop);
+    }
+    bool Mounted() const { return mounted; }
+    const std::string &Why() const { return why; }
+    std::string file(const std::string &name) const { return mountPoint + "/" + name; }
+    const std::string &path() const { return mountPoint; }
+
+private:
+    bool run(const std::string &command)
+    {
+        if (std::system((command + " >/dev/null 2>" + scratch.file("err")).c_str()) == 0)
+            return true;
+        why = command + ": " + ReadFile(scratch.file("err"));
+        return false;
+    }
+    ScratchDir scratch;
+    std::string image, mountPoint, loop, why;
+    bool mounted = false;
+};
+
+} // namespace
+
+TEST(QuillonCli, OnACaseFoldingDiskASourceIsNeverTheOutputUnderAnotherSpelling)
+{
+    for (const std::string kind : {"exfat", "vfat"}) {
+        CaseFoldingDisk disk(kind);
+        if (!disk.Mounted()) {
+            std::printf("note: not tried on %s, no such disk could be mounted: %s\n", kind.c_str(), disk.Why().c_str());
+            continue;
+        }
+        const std::string one = disk.file("VID_0001.mp4"), two = disk.file("VID_0002.mp4"), song = disk.file("song.mp3");
+        // Copied by hand: the FAT driver has no copy_file_range.
+        WriteFile(one, ReadFile(Clip("mp4")));
+        WriteFile(two, ReadFile(Clip("mp4")));
+        WriteFile(song, ReadFile(Clip("mp3")));
+        const std::string video = ReadFile(one), sound = ReadFile(song);
+        ASSERT_TRUE(fs::exists(disk.file("vid_0001.MP4"))) << kind << " does not fold case";
+        // The output folder named as the user would, "." from inside.
+        const CliRun videos =
+            runCli({"--overwrite", "-f", "MP4", "-o", q(disk.path()), q(one), q(two)}, nullptr);
+        EXPECT_EQ(videos.exitCode, 0) << kind << ": " << videos.err;
+        EXPECT_EQ(ReadFile(one), video) << kind;
+        EXPECT_EQ(ReadFile(two), video) << kind;
+        EXPECT_EQ(FfprobeAudio(disk.file("VID_0001(1).MP4")).codec, "aac") << kind;
+        EXPECT_EQ(FfprobeAudio(disk.file("VID_0002(1).MP4")).codec, "aac") << kind;
+        const CliRun audio = runCli({"--overwrite", "-f", "mp3", "-o", q(disk.path()), q(song)}, nullptr);
+        EXPECT_EQ(audio.exitCode, 0) << kind << ": " << audio.err;
+        EXPECT_EQ(ReadFile(song), sound) << kind;
+        EXPECT_TRUE(fs::exists(disk.file("song(1).MP3"))) << kind;
+        // Nothing else is left on the disk: no claim, no temporary file.
+        EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 6) << kind;
+    }
+}
