@@ -91,9 +91,16 @@ void BatchRunner::StartExtraction()
     const TrackSelection::Taken &taken = Plan[Step];
     // The driver's names include this entry's finished tracks.
     const std::vector<std::string> untouchable = Untouchable ? Untouchable() : Jobs.SourcePaths();
-    ReservedOutput reserved =
-        ReserveOutputFile(Source, Options, Index_, untouchable, taken.NameSuffix,
-                          Options.Original() ? OriginalExtension(taken.Track.Codec) : std::string());
+    const OriginalPlan original = PlanOriginal(taken.Track);
+    ReservedOutput reserved = ReserveOutputFile(Source, Options, Index_, untouchable, taken.NameSuffix,
+                                                Options.Original() ? original.Extension : std::string());
+    if (Options.Original() && original.Decoded) {
+        const std::string said =
+            Arg(Tr("Batch", "No file type keeps %1 sound as it is: it was written as lossless %2"),
+                {taken.Track.Codec, original.Extension});
+        if (Notice.find(said) == std::string::npos)
+            Notice += (Notice.empty() ? "" : "; ") + said;
+    }
     OutputFile_ = reserved.Name.Path();
     Reserved = std::move(reserved.Name);
     if (OutputFile_.empty()) {

@@ -126,7 +126,7 @@ std::string BuildExtractionCommandLine(const std::string &converter, const std::
             line += "-metadata " + QuoteCommandLineArgument("language=" + track->Language) + " ";
     }
     if (format == FileFormats[OriginalFormat]) {
-        line += "-acodec copy ";
+        line += "-acodec " + (track ? PlanOriginal(*track).Codec : std::string("copy")) + " ";
     } else {
         // OGG too: without it a 5.1 source gives six Vorbis channels,
         // whatever the user chose. 3GP is always mono.

@@ -4,6 +4,7 @@
 #include "platform/translation.h"
 
 #include <map>
+#include <set>
 
 namespace quillon {
 
@@ -73,44 +74,74 @@ bool ReadSoundTrackLine(const std::string &line, SoundTrack &track)
             const std::string layout = nextField(line, fields);
             if (!layout.empty())
                 t.Described += " " + layout;
+            t.SampleFormat = nextField(line, fields);
         }
     }
     track = std::move(t);
     return true;
 }
 
-std::string OriginalExtension(const std::string &codec)
+namespace {
+
+// The little-endian PCM that holds samples of a decoded format unchanged.
+std::string wavCodecFor(const std::string &sampleFormat)
 {
+    std::string format = sampleFormat.substr(0, sampleFormat.find(' '));
+    if (format.size() > 1 && format.back() == 'p') // planar: the same samples
+        format.pop_back();
+    if (format == "u8")
+        return "pcm_u8";
+    if (format == "s32")
+        return sampleFormat.find("(24 bit)") != std::string::npos ? "pcm_s24le" : "pcm_s32le";
+    if (format == "flt")
+        return "pcm_f32le";
+    if (format == "dbl")
+        return "pcm_f64le";
+    if (format == "s64")
+        return "pcm_s64le";
+    return "pcm_s16le";
+}
+
+} // namespace
+
+OriginalPlan PlanOriginal(const SoundTrack &track)
+{
+    // Each tried: the copy keeps every packet, and the converter reads it
+    // back with the same codec and length.
     static const std::map<std::string, std::string> containers{
-        {"aac", "M4A"},
-        {"alac", "M4A"},
-        {"mp3", "MP3"},
-        {"mp2", "MP2"},
-        {"ac3", "AC3"},
-        {"eac3", "EAC3"},
-        {"dts", "DTS"},
-        {"flac", "FLAC"},
-        {"opus", "OPUS"},
-        {"vorbis", "OGG"},
-        {"wmav1", "WMA"},
-        {"wmav2", "WMA"},
-        {"wmapro", "WMA"},
-        {"wmalossless", "WMA"},
-        {"wmavoice", "WMA"},
-        {"amr_nb", "AMR"},
-        {"amr_wb", "AMR"},
-        // WAV holds the little-endian and the companded forms of PCM; the
-        // big-endian ones of QuickTime files go to Matroska.
-        {"pcm_u8", "WAV"},
-        {"pcm_s16le", "WAV"},
-        {"pcm_s24le", "WAV"},
-        {"pcm_s32le", "WAV"},
-        {"pcm_f32le", "WAV"},
-        {"pcm_f64le", "WAV"},
-        {"pcm_alaw", "WAV"},
-        {"pcm_mulaw", "WAV"}};
-    const auto found = containers.find(codec);
-    return found == containers.end() ? "MKA" : found->second;
+        {"aac", "M4A"},         {"alac", "CAF"}, // M4A loses the last packet of ALAC from Matroska
+        {"mp3", "MP3"},         {"mp2", "MP2"},          {"ac3", "AC3"},         {"eac3", "EAC3"},
+        {"dts", "DTS"},         {"truehd", "THD"},       {"mlp", "MLP"},         {"flac", "FLAC"},
+        {"opus", "OPUS"},       {"vorbis", "OGG"},       {"wmav1", "WMA"},       {"wmav2", "WMA"},
+        {"wmapro", "WMA"},      {"wmalossless", "WMA"},  {"wmavoice", "WMA"},    {"amr_nb", "AMR"},
+        {"amr_wb", "AMR"},      {"wavpack", "WV"},       {"ra_144", "RA"},       {"gsm", "CAF"},
+        // Matroska takes these only at some rates, or not at all.
+        {"adpcm_swf", "FLV"},   {"nellymoser", "FLV"},   {"adpcm_ima_qt", "MOV"},
+        {"gsm_ms", "WAV"},      {"g723_1", "WAV"},       {"adpcm_g722", "WAV"},  {"adpcm_g726", "WAV"},
+        {"adpcm_ms", "WAV"},    {"adpcm_ima_wav", "WAV"}, {"adpcm_yamaha", "WAV"},
+        {"pcm_u8", "WAV"},      {"pcm_s16le", "WAV"},    {"pcm_s24le", "WAV"},   {"pcm_s32le", "WAV"},
+        {"pcm_s64le", "WAV"},   {"pcm_f32le", "WAV"},    {"pcm_f64le", "WAV"},   {"pcm_alaw", "WAV"},
+        {"pcm_mulaw", "WAV"},
+        // QuickTime's big-endian PCM: AIFF keeps it as it is.
+        {"pcm_s8", "AIFF"},     {"pcm_s16be", "AIFF"},   {"pcm_s24be", "AIFF"},  {"pcm_s32be", "AIFF"},
+        {"pcm_f32be", "AIFF"},  {"pcm_f64be", "AIFF"}};
+    // Their packets survive a copy, but nothing reads them back whole (TTA in
+    // Matroska loses its last frame) or nothing takes them at all.
+    static const std::set<std::string> decoded{"tta", "adpcm_ima_amv", "roq_dpcm"};
+    if (const auto found = containers.find(track.Codec); found != containers.end())
+        return {found->second};
+    // The rest of PCM (DVD and Blu-ray LPCM, unsigned, planar...) is only
+    // samples: they go into WAV as they are, in its byte order.
+    if (track.Codec.rfind("pcm_", 0) == 0 || track.Codec == "s302m")
+        return {"WAV", wavCodecFor(track.SampleFormat)};
+    if (decoded.count(track.Codec)) {
+        // FLAC holds up to 24 bits; float and full 32-bit samples stay in WAV.
+        const std::string pcm = wavCodecFor(track.SampleFormat);
+        if (pcm == "pcm_s16le" || pcm == "pcm_s24le" || pcm == "pcm_u8")
+            return {"FLAC", "flac", true};
+        return {"WAV", pcm, true};
+    }
+    return {"MKA"};
 }
 
 bool SameLanguage(const std::string &a, const std::string &b)

@@ -14,6 +14,7 @@ struct SoundTrack {
     std::string Language;  // "eng"; "" when the source names none ("und")
     std::string Codec;     // the converter's codec name: "aac", "pcm_s16le"
     std::string Described; // "AAC 44100 Hz stereo"
+    std::string SampleFormat; // as decoded: "s16", "s32 (24 bit)", "fltp"; "" when not told
 };
 
 // Reads one stream line of the converter's report of its input:
@@ -21,10 +22,18 @@ struct SoundTrack {
 // stereo, fltp, 128 kb/s (default)". False for any other line.
 bool ReadSoundTrackLine(const std::string &line, SoundTrack &track);
 
-// The upper-case extension of the container that takes a codec's packets as
-// they are: "M4A" for AAC, "WAV" for little-endian PCM... and "MKA", which
-// takes every codec, for the rest.
-std::string OriginalExtension(const std::string &codec);
+// How "Original" keeps a track: in the container that takes its packets as
+// they are and gives them back whole ("M4A" for AAC, "WAV" for little-endian
+// PCM... and "MKA", which takes nearly every codec, for the rest). PCM that
+// no such container takes goes into WAV with the same samples in another
+// byte order; a codec that no container keeps whole is decoded into lossless
+// FLAC (WAV for samples FLAC cannot hold), and Decoded says so.
+struct OriginalPlan {
+    std::string Extension; // upper case, without the dot
+    std::string Codec = "copy"; // the converter's codec for the output
+    bool Decoded = false;
+};
+OriginalPlan PlanOriginal(const SoundTrack &track);
 
 // Which tracks an extraction takes, as the options hold it: "" the first,
 // "all", or a language code.

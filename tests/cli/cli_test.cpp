@@ -466,6 +466,24 @@ std::string packetHash(const std::string &path)
                     " -map 0:a:0 -c copy -f streamhash -hash sha256 -");
 }
 
+// The hash of the first sound track's samples, decoded.
+std::string sampleHash(const std::string &path)
+{
+    return outputOf("ffmpeg -nostdin -v error -i " + shellWord("file:" + path) +
+                    " -map 0:a:0 -c:a pcm_f64le -f streamhash -hash sha256 -");
+}
+
+// How long the first sound track plays, decoded.
+double playedSeconds(const std::string &path)
+{
+    const std::string said = outputOf("ffmpeg -nostdin -i " + shellWord("file:" + path) +
+                                      " -map 0:a:0 -f null - 2>&1 | tr '\\r' '\\n' | grep -o 'time=[0-9:.]*' | tail -1");
+    int h = 0, m = 0;
+    double sec = -1;
+    std::sscanf(said.c_str(), "time=%d:%d:%lf", &h, &m, &sec);
+    return h * 3600 + m * 60 + sec;
+}
+
 std::string lower(std::string s)
 {
     for (char &c : s)
@@ -475,15 +493,22 @@ std::string lower(std::string s)
 
 } // namespace
 
-TEST(QuillonCliOriginal, CopiesEveryCodecsPacketsUnchanged)
+TEST(QuillonCliOriginal, KeepsEveryCodecWholeAndPlayable)
 {
+    // Packets: the copy's packets are the source's. Samples: the sound is
+    // the same, sample for sample (PCM in another byte order, a codec whose
+    // own packets no container gives back whole).
+    enum Kept { Packets, Samples };
     struct Case {
         const char *name, *encoder, *extension;
+        Kept kept = Packets;
+        const char *reason = "";
     };
+    const char *flv = "-c:v flv -ar 22050 -ac 1";
     const Case cases[] = {
         {"aac.mkv", "-c:a aac", "M4A"},
         {"aac-in-mp4.mp4", "-c:a aac", "M4A"},
-        {"alac.mkv", "-c:a alac", "M4A"},
+        {"alac.mkv", "-c:a alac", "CAF"}, // M4A loses the last packet
         {"mp3.mkv", "-c:a libmp3lame", "MP3"},
         {"mp2.mkv", "-c:a mp2", "MP2"},
         {"ac3.mkv", "-c:a ac3 -ar 48000", "AC3"},
@@ -494,9 +519,18 @@ TEST(QuillonCliOriginal, CopiesEveryCodecsPacketsUnchanged)
         {"vorbis.mkv", "-c:a libvorbis", "OGG"},
         {"pcm.mkv", "-c:a pcm_s16le", "WAV"},
         {"wma.mkv", "-c:a wmav2", "WMA"},
-        {"amr.amr", nullptr, "AMR"},           // written below: no AMR encoder here
-        {"twos.mov", "-c:a pcm_s16be", "MKA"}, // big-endian PCM: no WAV
-        {"wavpack.mkv", "-c:a wavpack", "MKA"},
+        {"amr.amr", nullptr, "AMR"}, // written below: no AMR encoder here
+        {"twos.mov", "-c:a pcm_s16be", "AIFF"},
+        {"s8.mov", "-c:a pcm_s8", "AIFF"},
+        {"f32be.mov", "-c:a pcm_f32be", "AIFF"},
+        {"ima4.mov", "-c:a adpcm_ima_qt", "MOV"},
+        {"swf.flv", "-c:a adpcm_swf", "FLV"}, // Matroska refuses it at 22050 Hz mono
+        {"nelly.flv", "-c:a nellymoser", "FLV"},
+        {"ms-adpcm.avi", "-c:a adpcm_ms", "WAV", Samples}, // WAV groups the blocks anew
+        {"lpcm.vob", "-c:v mpeg2video -c:a pcm_dvd -ar 48000 -sample_fmt s32", "WAV", Samples},
+        {"bluray.m2ts", "-c:v mpeg2video -c:a pcm_bluray -ar 48000", "WAV", Samples},
+        {"wavpack.mkv", "-c:a wavpack", "WV", Samples}, // Matroska strips its block headers
+        {"tta.mkv", "-c:a tta", "FLAC", Samples, "No file type keeps tta sound as it is: it was written as lossless FLAC"},
     };
     ScratchDir src, out;
     QStringList args{"-f", "original", "-j", "2", "-q", "-o", q(out.path().string())};
@@ -506,10 +540,12 @@ TEST(QuillonCliOriginal, CopiesEveryCodecsPacketsUnchanged)
         amr += std::string(1, '\x3c') + std::string(31, '\0');
     for (const Case &c : cases) {
         const std::string path = src.file(c.name);
-        if (c.encoder)
-            ASSERT_TRUE(makeClip(path, c.encoder)) << c.name;
-        else
+        if (!c.encoder)
             WriteFile(path, amr);
+        else if (fs::path(c.name).extension() == ".flv")
+            ASSERT_TRUE(makeClip(path, c.encoder, flv)) << c.name;
+        else
+            ASSERT_TRUE(makeClip(path, c.encoder)) << c.name;
         args << q(path);
     }
     const CliRun run = runCli(args);
@@ -518,10 +554,14 @@ TEST(QuillonCliOriginal, CopiesEveryCodecsPacketsUnchanged)
         const std::string source = src.file(c.name);
         const std::string stem = fs::path(c.name).stem().string();
         const std::string output = out.file(stem + "." + c.extension);
-        EXPECT_NE(run.out.find("Done\t" + source + "\t" + output + "\t\n"), std::string::npos) << run.out;
-        const std::string hash = packetHash(source);
+        EXPECT_NE(run.out.find("Done\t" + source + "\t" + output + "\t" + c.reason + "\n"), std::string::npos)
+            << c.name << "\n"
+            << run.out;
+        const std::string hash = c.kept == Packets ? packetHash(source) : sampleHash(source);
         EXPECT_NE(hash.find("SHA256="), std::string::npos) << c.name;
-        EXPECT_EQ(packetHash(output), hash) << c.name;
+        EXPECT_EQ(c.kept == Packets ? packetHash(output) : sampleHash(output), hash) << c.name;
+        // Played back, it is as long as the source, within one frame.
+        EXPECT_NEAR(playedSeconds(output), playedSeconds(source), 0.1) << c.name;
     }
 }
 
@@ -627,17 +667,6 @@ TEST(QuillonCliOriginal, TagsAndDatesCarryOverIntoEveryFormat)
     ScratchDir undated;
     ASSERT_EQ(runCli({"-f", "original", "--no-keep-dates", "-o", q(undated.path().string()), q(two)}).exitCode, 0);
     EXPECT_GT(fs::last_write_time(undated.file("two.M4A")), fs::last_write_time(two) + std::chrono::hours(24 * 365));
-}
-
-TEST(QuillonCliOriginal, ACodecNoContainerTakesIsAnErrorWithTheConvertersReason)
-{
-    ScratchDir src, out;
-    const std::string qt = src.file("qt.mov");
-    ASSERT_TRUE(makeClip(qt, "-c:a adpcm_ima_qt"));
-    const CliRun run = runCli({"-f", "original", "-q", "-o", q(out.path().string()), q(qt)});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out.rfind("Error\t" + qt + "\t\tCould not write header", 0), 0u) << run.out;
-    EXPECT_TRUE(fs::is_empty(out.path())) << "no partial or reserved file";
 }
 
 TEST(QuillonCli, SourcesFromStandardInputAndAFileWithJsonResults)

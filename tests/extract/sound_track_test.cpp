@@ -48,6 +48,10 @@ TEST(SoundTrackLine, ReadsTheConverterDescriptions)
         EXPECT_EQ(t.Codec, c.codec) << c.line;
         EXPECT_EQ(t.Described, c.described) << c.line;
     }
+    // The decoded sample format decides how PCM is kept.
+    SoundTrack dvd;
+    ASSERT_TRUE(ReadSoundTrackLine("  Stream #0:1[0xa0]: Audio: pcm_dvd, 48000 Hz, stereo, s32 (24 bit), 2304 kb/s", dvd));
+    EXPECT_EQ(dvd.SampleFormat, "s32 (24 bit)");
 }
 
 TEST(SoundTrackLine, OnlyTheInputsTracksAreTheSources)
@@ -85,20 +89,42 @@ TEST(SoundTrackLine, ACraftedReportCannotGrowTheListWithoutEnd)
     EXPECT_FALSE(facts.SoundTracks.empty());
 }
 
-// The copy test covers the common codecs end to end; these are the edges.
+// The copy test covers the codecs end to end; these are the edges.
 TEST(OriginalContainer, SuitsTheCodec)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"pcm_alaw", "WAV"},
-        {"wmapro", "WMA"},
-        {"amr_wb", "AMR"},
-        // Matroska for the rest, big-endian PCM (which WAV cannot hold) too.
-        {"pcm_s16be", "MKA"},
-        {"wavpack", "MKA"},
-        {"", "MKA"},
-        {"AAC", "MKA"}};
-    for (const auto &[codec, extension] : cases)
-        EXPECT_EQ(OriginalExtension(codec), extension) << codec;
+    struct Case {
+        const char *codec, *sampleFormat, *extension, *outputCodec;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"pcm_alaw", "s16", "WAV", "copy", false},
+        {"wmapro", "fltp", "WMA", "copy", false},
+        {"amr_wb", "flt", "AMR", "copy", false},
+        {"pcm_s16be", "s16", "AIFF", "copy", false},
+        // PCM that no container takes as it is: the same samples in WAV.
+        {"pcm_dvd", "s32 (24 bit)", "WAV", "pcm_s24le", false},
+        {"pcm_bluray", "s16", "WAV", "pcm_s16le", false},
+        {"pcm_u16le", "s32", "WAV", "pcm_s32le", false},
+        {"pcm_f24le", "flt", "WAV", "pcm_f32le", false},
+        {"pcm_s16le_planar", "s16p", "WAV", "pcm_s16le", false},
+        // Decoded: FLAC where it holds the samples, WAV where it cannot.
+        {"tta", "s16", "FLAC", "flac", true},
+        {"tta", "s32 (24 bit)", "FLAC", "flac", true},
+        {"roq_dpcm", "s16", "FLAC", "flac", true},
+        {"tta", "s32", "WAV", "pcm_s32le", true},
+        // Matroska for the rest.
+        {"speex", "s16", "MKA", "copy", false},
+        {"", "", "MKA", "copy", false},
+        {"AAC", "fltp", "MKA", "copy", false}};
+    for (const Case &c : cases) {
+        SoundTrack track;
+        track.Codec = c.codec;
+        track.SampleFormat = c.sampleFormat;
+        const OriginalPlan plan = PlanOriginal(track);
+        EXPECT_EQ(plan.Extension, c.extension) << c.codec << " " << c.sampleFormat;
+        EXPECT_EQ(plan.Codec, c.outputCodec) << c.codec << " " << c.sampleFormat;
+        EXPECT_EQ(plan.Decoded, c.decoded) << c.codec << " " << c.sampleFormat;
+    }
 }
 
 TEST(TrackChoice, NamesFirstAllOrALanguage)
@@ -113,7 +139,7 @@ TEST(TrackChoice, NamesFirstAllOrALanguage)
 
 namespace {
 
-SoundTrack track(int stream, const char *language, const char *codec = "aac") { return {stream, language, codec, ""}; }
+SoundTrack track(int stream, const char *language, const char *codec = "aac") { return {stream, language, codec, "", ""}; }
 
 std::vector<std::string> suffixes(const TrackSelection &s)
 {

@@ -90,7 +90,9 @@ int main(int argc, char **argv)
     }
 
     int tried = 0, failed = 0;
-    for (const char *format : FileFormats)
+    // Original copies the track as it is: no rate applies to it.
+    const std::vector<const char *> formats(FileFormats.begin(), FileFormats.begin() + OriginalFormat);
+    for (const char *format : formats)
         for (const char *sampleRate : SampleRates)
             for (const char *bitRate : BitRates)
                 for (bool mono : {false, true}) {

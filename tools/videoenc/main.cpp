@@ -15,6 +15,7 @@
 #include "bit_rate_rules.h"
 #include "platform/partial_files.h"
 #include "platform/text_case.h"
+#include "sound_length.h"
 #include "write_failure.h"
 
 #include <cerrno>
@@ -142,6 +143,9 @@ long plainNumber(const std::string &text)
 struct Invocation {
     std::vector<std::string> args;
     bool replace = false; // "-y": an output already at the name may be replaced
+    std::string source;   // the input file, as a plain path
+    int mappedStream = -1; // "-map 0:N"
+    bool partOnly = false; // "-t" or "-ss": only a part of the source is asked for
     std::string output;   // the output file as given; "" for a probe
     int outputIndex = -1; // its place in args
 };
@@ -169,10 +173,16 @@ int parseArguments(int argc, char **argv, Invocation &inv)
                     }
                     value = *source;
                 }
+                inv.source = value;
                 value = asFile(value);
             } else if (arg == "-acodec" || arg == "-c:a" || arg == "-codec:a") {
                 value = encoder = mapEncoder(value);
                 vorbisNative = vorbisNative || value == "vorbis";
+            } else if (arg == "-map") {
+                if (value.rfind("0:", 0) == 0)
+                    inv.mappedStream = static_cast<int>(plainNumber(value.substr(2)));
+            } else if (arg == "-t" || arg == "-ss") {
+                inv.partOnly = true;
             } else if (arg == "-ar") {
                 sampleRate = plainNumber(value);
             } else if (arg == "-ac") {
@@ -311,6 +321,8 @@ int runExtraction(Invocation &inv)
     int openPipes = 2, status = 0, endedBy = 0;
     bool reaped = false;
     videoenc::WriteFailureWatch said[2]; // FFmpeg's two streams, each with lines of its own
+    videoenc::ExtractionReport report;
+    said[1].OnLine = [&](const std::string &line) { report.Line(line); };
     while (openPipes > 0 || !reaped) {
         if (::poll(fds, 3, -1) < 0) {
             if (errno == EINTR)
@@ -363,6 +375,26 @@ int runExtraction(Invocation &inv)
     if (said[0].Seen() || said[1].Seen()) {
         say("the output file could not be written whole");
         return failed(1);
+    }
+    if (report.NothingEncoded()) {
+        say("no sound could be read from the source: it is damaged or its sound track is empty");
+        return failed(1);
+    }
+    // "Done" means the whole sound track: FFmpeg's success says only that it
+    // read what it could. A decoder that skips damaged frames keeps FFmpeg's
+    // clock going, so the file itself is measured; its last position is only
+    // the fallback.
+    const int stream = inv.mappedStream >= 0 ? inv.mappedStream : report.SourceStream();
+    if (!inv.partOnly && !inv.source.empty() && stream >= 0) {
+        const double expected = videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], inv.source), stream);
+        double extracted = expected > 0 ? videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], partial.Path), 0, false) : -1;
+        if (extracted < 0)
+            extracted = report.Extracted();
+        const std::string shortfall = extracted >= 0 ? videoenc::Shortfall(extracted, expected) : std::string();
+        if (!shortfall.empty()) {
+            say(shortfall);
+            return failed(1);
+        }
     }
     if (::fsync(partial.Fd) != 0) {
         say(std::string("the output file could not be written whole: ") + std::strerror(errno));

@@ -42,6 +42,8 @@ void WriteFailureWatch::Feed(const char *data, size_t size)
             continue;
         }
         Seen_ = Seen_ || TellsOfAFailedWrite(Pending);
+        if (OnLine)
+            OnLine(Pending);
         Pending.clear();
     }
 }

@@ -5,6 +5,7 @@
 // a tag that happens to hold such words, in the input's description, does not.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace videoenc {
@@ -14,6 +15,8 @@ public:
     // Output as it comes; lines end at CR or LF, and may be cut anywhere.
     void Feed(const char *data, size_t size);
     bool Seen() const { return Seen_; }
+    // Every whole line, for those who read more of it.
+    std::function<void(const std::string &)> OnLine;
 
     static bool TellsOfAFailedWrite(const std::string &line);
 

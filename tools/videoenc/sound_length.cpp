@@ -1,0 +1,193 @@
+#include "sound_length.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+namespace videoenc {
+
+namespace {
+
+// "00:01:02.50" or "62.5"; nothing for anything else.
+bool readSeconds(const std::string &text, double &seconds)
+{
+    double parts[3] = {0, 0, 0};
+    int count = 0;
+    size_t pos = 0;
+    while (count < 3) {
+        const size_t colon = text.find(':', pos);
+        const std::string part = text.substr(pos, colon == std::string::npos ? std::string::npos : colon - pos);
+        double value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || !(value >= 0) ||
+            !std::isfinite(value))
+            return false;
+        parts[count++] = value;
+        if (colon == std::string::npos)
+            break;
+        pos = colon + 1;
+    }
+    if (pos != 0 && text.find(':', pos) != std::string::npos)
+        return false;
+    seconds = 0;
+    for (int i = 0; i < count; ++i)
+        seconds = seconds * 60 + parts[i];
+    return true;
+}
+
+std::string unquoted(std::string value)
+{
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+void ExtractionReport::Line(const std::string &line)
+{
+    if (line.rfind("Output file is empty, nothing was encoded", 0) == 0)
+        NothingEncoded_ = true;
+    if (line.rfind("Stream mapping:", 0) == 0) {
+        InMapping = true;
+        return;
+    }
+    if (InMapping) {
+        // "  Stream #0:1 -> #0:0 (aac (native) -> mp3 (libmp3lame))"
+        const size_t head = line.find("Stream #0:");
+        if (head == std::string::npos || line.find(" -> #0:") == std::string::npos) {
+            InMapping = false;
+        } else if (SourceStream_ < 0) {
+            int index = -1;
+            const char *digits = line.data() + head + 10;
+            const auto [end, error] = std::from_chars(digits, line.data() + line.size(), index);
+            if (error == std::errc() && end != digits)
+                SourceStream_ = index;
+        }
+    }
+    // The progress line: "size= 15kB time=00:00:03.60 bitrate=..."
+    const size_t time = line.rfind("time=");
+    if (time == std::string::npos || line.find("size=") == std::string::npos)
+        return;
+    const size_t end = line.find(' ', time);
+    double seconds = 0;
+    if (readSeconds(line.substr(time + 5, end == std::string::npos ? std::string::npos : end - time - 5), seconds))
+        Extracted_ = seconds;
+}
+
+double TrackLength(const std::string &report, int stream, bool tagsCount)
+{
+    double duration = -1, tagged = -1, whole = -1;
+    const std::string head = "streams.stream." + std::to_string(stream) + ".";
+    std::istringstream lines(report);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, equals), value = unquoted(line.substr(equals + 1));
+        double seconds = 0;
+        if (!readSeconds(value, seconds))
+            continue;
+        if (key == head + "duration")
+            duration = seconds;
+        else if (key == head + "tags.DURATION")
+            tagged = seconds;
+        else if (key == "format.duration")
+            whole = seconds;
+    }
+    if (!tagsCount)
+        tagged = -1;
+    return duration >= 0 ? duration : tagged >= 0 ? tagged : whole;
+}
+
+std::string ProbeReport(const std::string &ffmpeg, const std::string &source)
+{
+    std::string ffprobe = "ffprobe";
+    const size_t slash = ffmpeg.find_last_of('/');
+    if (slash != std::string::npos) {
+        const std::string beside = ffmpeg.substr(0, slash + 1) + "ffprobe";
+        struct stat st {};
+        if (::stat(beside.c_str(), &st) == 0 && (st.st_mode & S_IXUSR))
+            ffprobe = beside;
+    }
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return {};
+    const std::string input = "file:" + source;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return {};
+    }
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, 0);
+        ::dup2(null, 2);
+        ::execlp(ffprobe.c_str(), ffprobe.c_str(), "-v", "error", "-show_entries",
+                 "stream=index,duration:stream_tags=DURATION:format=duration", "-of", "flat", input.c_str(),
+                 static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string text;
+    timespec start{};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    for (;;) {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const long left = 60000 - (now.tv_sec - start.tv_sec) * 1000 - (now.tv_nsec - start.tv_nsec) / 1000000;
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = left > 0 ? ::poll(&p, 1, static_cast<int>(left)) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) { // no answer: the length stays unknown
+            ::kill(pid, SIGKILL);
+            text.clear();
+            break;
+        }
+        char buffer[4096];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        if (text.size() < (1u << 20))
+            text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : std::string();
+}
+
+std::string Shortfall(double extracted, double expected)
+{
+    // Encoders end on whole frames and containers round their lengths: a
+    // few hundredths of a second either way are the rule. A quarter of a
+    // second and half a per cent (timestamps of long recordings drift) is
+    // more than that ever comes to, and far less than a cut source loses.
+    if (expected <= 0 || extracted >= expected - (0.25 + expected * 0.005))
+        return {};
+    char text[200];
+    std::snprintf(text, sizeof text, "only %.1f s of %.1f s of sound could be read: the source is damaged",
+                  std::max(extracted, 0.0), expected);
+    return text;
+}
+
+} // namespace videoenc
