@@ -82,7 +82,7 @@ std::string BatchRunner::RejectionReason() const
     if (Probe.Interrupted())
         return {};
     const int sig = Session_.Runner().LastExitSignal();
-    return sig ? endedBySignal(sig) : Tr("Batch", "Unsupported or bad video file");
+    return sig ? endedBySignal(sig) : MediaProbe::RefusalReason(Source, Session_.Facts());
 }
 
 void BatchRunner::StartExtraction()
@@ -219,7 +219,7 @@ void BatchRunner::JudgeByProbe(bool made, const std::string &extractionFailure)
                 EndAs(EntryState::Error, extractionFailure);
             } else {
                 DiscardOutput(made);
-                EndRejected(Tr("Batch", "Unsupported or bad video file"), true);
+                EndRejected(RejectionReason(), true);
             }
         });
     } catch (...) {

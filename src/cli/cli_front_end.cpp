@@ -2,6 +2,7 @@
 
 #include "platform/translation.h"
 
+#include <cstdio>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -17,7 +18,16 @@ std::string EscapeField(const std::string &text)
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\\': out += "\\\\"; break;
-        default: out += c;
+        default:
+            // No other control character either: a file name must not drive
+            // the terminal the line is shown on.
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
         }
     }
     return out;
@@ -158,7 +168,8 @@ void CliFrontEnd::EntryChanged(int index)
     // stays free too, as some terminals wrap on writing it.
     const size_t columns = terminalColumns() - 1;
     const std::string line =
-        head.size() >= columns ? ShortenMiddle(head, columns) : head + ShortenMiddle(e.Source, columns - head.size());
+        head.size() >= columns ? ShortenMiddle(head, columns)
+                               : head + ShortenMiddle(EscapeField(e.Source), columns - head.size());
     std::fprintf(stderr, "\r\033[K%s", line.c_str());
     std::fflush(stderr);
     LiveLineShown = true;
@@ -167,14 +178,36 @@ void CliFrontEnd::EntryChanged(int index)
 void CliFrontEnd::PrintResultLine(int index, EntryState state, const std::string &output, const std::string &reason)
 {
     const JobEntry &entry = Eng->Jobs.Entry(index);
-    if (Json) {
+    PrintLine(Json, state, entry.Source, output, reason, entry.Duration);
+}
+
+void CliFrontEnd::PrintLine(bool json, EntryState state, const std::string &source, const std::string &output,
+                            const std::string &reason, int32_t duration)
+{
+    if (json) {
         std::fprintf(stdout, "{\"state\":%s,\"source\":%s,\"output\":%s,\"reason\":%s,\"duration\":%d}\n",
-                     JsonString(EntryStateText(state)).c_str(), JsonString(entry.Source).c_str(),
-                     JsonString(output).c_str(), JsonString(reason).c_str(), static_cast<int>(entry.Duration));
+                     JsonString(EntryStateText(state)).c_str(), JsonString(source).c_str(), JsonString(output).c_str(),
+                     JsonString(reason).c_str(), static_cast<int>(duration));
         return;
     }
-    std::fprintf(stdout, "%s\t%s\t%s\t%s\n", EscapeField(EntryStateText(state)).c_str(),
-                 EscapeField(entry.Source).c_str(), EscapeField(output).c_str(), EscapeField(reason).c_str());
+    std::fprintf(stdout, "%s\t%s\t%s\t%s\n", EscapeField(EntryStateText(state)).c_str(), EscapeField(source).c_str(),
+                 EscapeField(output).c_str(), EscapeField(reason).c_str());
+}
+
+void CliFrontEnd::ReportPassedOver(const std::string &path, const std::string &reason)
+{
+    PrintLine(Json, EntryState::Error, path, "", reason, 0);
+    std::fflush(stdout);
+}
+
+void CliFrontEnd::PrintProbeLine(int index)
+{
+    const JobEntry &entry = Eng->Jobs.Entry(index);
+    if (Json)
+        std::fprintf(stdout, "{\"source\":%s,\"information\":%s,\"duration\":%d}\n", JsonString(entry.Source).c_str(),
+                     JsonString(entry.Information).c_str(), static_cast<int>(entry.Duration));
+    else
+        std::fprintf(stdout, "%s\t%s\n", EscapeField(entry.Source).c_str(), EscapeField(entry.Information).c_str());
 }
 
 void CliFrontEnd::Report(int index, EntryState finalState, const std::vector<std::string> &outputs,
@@ -182,7 +215,7 @@ void CliFrontEnd::Report(int index, EntryState finalState, const std::vector<std
 {
     ClearLiveLine();
     const std::string state = EntryStateText(finalState);
-    const std::string &source = Eng->Jobs.SourcePath(index);
+    const std::string source = EscapeField(Eng->Jobs.SourcePath(index));
     if (!Quiet && !Terminal)
         std::fprintf(stderr, "[%d/%d] %s %s\n", index + 1, Eng->Jobs.Count(), state.c_str(), source.c_str());
     if (!reason.empty())
@@ -231,7 +264,9 @@ void CliFrontEnd::EntryRejected(int index, const std::string &reason, bool refus
         Report(index, EntryState::Error, {}, reason);
         return;
     }
-    Settle(index);
+    // No sound in it, as an add would have found: its line says why, and the
+    // run fails as for a path that an add refused.
+    Report(index, EntryState::Error, {}, reason);
     ++Refused_;
 }
 

@@ -30,6 +30,10 @@ public:
     // JobListObserver
     void EntryChanged(int index) override;
 
+    // The line of a path that never entered the list: missing, refused.
+    void ReportPassedOver(const std::string &path, const std::string &reason);
+    // What --probe found of entry index: one line, or a JSON object.
+    void PrintProbeLine(int index);
     // Reports the entries that never reached a final state: passed over by
     // their probe ("Error") or not reached after a stop ("Abort").
     void ReportRemaining(bool stopped);
@@ -40,13 +44,15 @@ public:
     bool Json = false;
     // Every entry of the list has its line, and each says "Done".
     bool AllDone() const;
-    // An entry's extraction found no sound in it: it has no line, and the
-    // run fails as for a path that an add refused.
+    // An entry's extraction found no sound in it: the run fails as for a
+    // path that an add refused.
     int RefusedCount() const { return Refused_; }
 
 private:
     void Report(int index, EntryState state, const std::vector<std::string> &outputs, const std::string &reason);
     void PrintResultLine(int index, EntryState state, const std::string &output, const std::string &reason);
+    static void PrintLine(bool json, EntryState state, const std::string &source, const std::string &output,
+                          const std::string &reason, int32_t duration);
     void ClearLiveLine();
     void Settle(int index);
     bool Settled(int index) const;
@@ -62,7 +68,8 @@ private:
 };
 
 // A field of a result line: a tab, a line break or a backslash inside it is
-// written as \t, \n (\r) or \\, so that one entry is always one line.
+// written as \t, \n (\r) or \\, so that one entry is always one line, and
+// any other control character as \xNN, so that no name drives a terminal.
 std::string EscapeField(const std::string &text);
 
 // text as a JSON string, quotes included. Paths are bytes: a byte that is

@@ -19,6 +19,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 using namespace quillon;
@@ -106,7 +108,11 @@ std::vector<AddItem> namedItems(const CliOptions &cli)
         const std::string text = readAll(file);
         std::fclose(file);
         const std::string folder = DirectoryOf(*cli.FromFile) + "/";
-        for (std::string &entry : SourceEntries(text, cli.NullSeparated))
+        std::vector<std::string> entries = SourceEntries(text, cli.NullSeparated);
+        // A list file we wrote begins with its header.
+        if (!entries.empty() && entries.front() == ListFileHeader)
+            entries.erase(entries.begin());
+        for (std::string &entry : entries)
             items.push_back({entry[0] == '/' ? std::move(entry) : folder + entry, AddKind::Source});
     }
     return cli.Sharding ? ShardOf(items, *cli.Sharding) : items;
@@ -114,8 +120,37 @@ std::vector<AddItem> namedItems(const CliOptions &cli)
 
 } // namespace
 
+namespace {
+
+// Standard input, output and error open, if only to /dev/null: a run started
+// with them closed would otherwise open its own files under their numbers and
+// read its messages back as signals, or write results into a converter pipe.
+void openStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
+            ::_exit(2);
+}
+
+// The results are the run's product: a write that failed (a full disk, a
+// closed pipe) fails the run, as it does for the GNU tools.
+int withResultsWritten(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "quillon-cli: %s\n",
+                     Arg(Tr("Cli", "write error on standard output: %1"), {std::strerror(errno)}).c_str());
+        return status == 0 ? 1 : status;
+    }
+    return status;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    openStandardStreams();
+    // A closed pipe is told as a write error, not by killing the run halfway.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     // First: every text, the help and the usage errors too, may be translated.
     QCoreApplication app(argc, argv);
@@ -130,11 +165,11 @@ int main(int argc, char **argv)
     }
     if (cli.Help) {
         std::fputs(HelpText().c_str(), stdout);
-        return 0;
+        return withResultsWritten(0);
     }
     if (cli.Version) {
         std::printf("quillon-cli %s\n", QUILLON_VERSION);
-        return 0;
+        return withResultsWritten(0);
     }
 
     OutputOptions options;
@@ -161,11 +196,20 @@ int main(int argc, char **argv)
     std::vector<std::string> named;
     for (const AddItem &item : items)
         named.push_back(item.Path);
-    // The list is written over whatever is at its name: never over a video.
+    // The list is written over whatever is at its name: never over a video,
+    // and only over a list we wrote unless the user says so.
     if (cli.SaveList && ListWouldReplaceASource(*cli.SaveList, named)) {
         std::fprintf(
             stderr, "quillon-cli: %s\n",
             Arg(Tr("Cli", "--save-list: %1 is one of the sources; it is not overwritten"), {*cli.SaveList}).c_str());
+        return 2;
+    }
+    if (cli.SaveList && PathTaken(*cli.SaveList) && !cli.Overwrite && !IsOurListFile(*cli.SaveList)) {
+        std::fprintf(stderr, "quillon-cli: %s\n",
+                     Arg(Tr("Cli", "--save-list: %1 exists and is not a list file; it is not overwritten "
+                                   "(--overwrite replaces it)"),
+                         {*cli.SaveList})
+                         .c_str());
         return 2;
     }
 
@@ -206,10 +250,13 @@ int main(int argc, char **argv)
     // A path that did not make it fails the run, even when every entry that
     // did is extracted: "quillon-cli *.avi && rm *.avi" must not lose a video.
     bool passedOver = false;
-    engine.Adder.OnPassedOver = [&](const std::string &path, PassedOver why) {
+    engine.Adder.OnPassedOver = [&](const std::string &path, PassedOver why, const std::string &reason) {
         passedOver = true;
         if (why == PassedOver::Missing)
-            std::fprintf(stderr, "%s\n", Arg(Tr("Cli", "Not found: %1"), {path}).c_str());
+            std::fprintf(stderr, "%s\n", Arg(Tr("Cli", "Not found: %1"), {EscapeField(path)}).c_str());
+        // Every path has its result line; --probe and --save-list print none.
+        if (!cli.ProbeOnly && !cli.SaveList)
+            front.ReportPassedOver(path, reason);
     };
     try {
         engine.Adder.Offer(items);
@@ -220,16 +267,22 @@ int main(int argc, char **argv)
     const int count = engine.Jobs.Count();
     if (cli.ProbeOnly)
         for (int i = 0; i < count; ++i)
-            std::printf("%s\t%s\n", engine.Jobs.SourcePath(i).c_str(), engine.Jobs.Entry(i).Information.c_str());
-    if (cli.SaveList && !SaveListFile(*cli.SaveList, engine.Jobs.SourcePaths())) {
+            front.PrintProbeLine(i);
+    // Absolute, so that the list loads from any folder, as the window's do.
+    std::vector<std::string> absolute;
+    for (const std::string &source : engine.Jobs.SourcePaths())
+        absolute.push_back(source.empty() || source[0] == '/'
+                               ? source
+                               : std::filesystem::absolute(source).lexically_normal().string());
+    if (cli.SaveList && !SaveListFile(*cli.SaveList, absolute)) {
         std::fprintf(stderr, "quillon-cli: %s\n",
                      Arg(Tr("Cli", "cannot write the list file %1"), {*cli.SaveList}).c_str());
         return 1;
     }
     if (cli.ProbeOnly || cli.SaveList)
-        return count > 0 && !passedOver ? 0 : 1;
+        return withResultsWritten(count > 0 && !passedOver ? 0 : 1);
     if (count == 0)
-        return 1;
+        return withResultsWritten(1);
 
     engine.Batch.btnConvertClick();
     while (!engine.Batch.Idle() || engine.Batch.ConverterActive())
@@ -238,6 +291,6 @@ int main(int argc, char **argv)
     const bool stopped = interrupts > 0;
     front.ReportRemaining(stopped);
     if (stopped)
-        return 130;
-    return front.AllDone() && front.RefusedCount() == 0 && !passedOver ? 0 : 1;
+        return withResultsWritten(130);
+    return withResultsWritten(front.AllDone() && front.RefusedCount() == 0 && !passedOver ? 0 : 1);
 }

@@ -29,6 +29,17 @@ std::string UpperExtension(const std::string &path)
     return UpperCase(path.substr(dot));
 }
 
+std::string MediaProbe::RefusalReason(const std::string &source, const MediaFacts &facts)
+{
+    if (::access(source.c_str(), R_OK) != 0)
+        return Arg(Tr("Probe", "The source file cannot be read: %1"), {std::strerror(errno)});
+    if (facts.Duration > 0 && !facts.HasAudio)
+        return Tr("Probe", "The source has no sound track");
+    if (facts.HasAudio)
+        return Tr("Probe", "The source is shorter than one second, or its length is unknown");
+    return Tr("Probe", "The converter cannot read the source file");
+}
+
 bool MediaProbe::NeedsWrapper(const std::string &source)
 {
     const std::string ext = UpperExtension(source);

@@ -67,6 +67,10 @@ public:
     static void DeleteWrapperScript(const std::string &script);
 
     static bool NeedsWrapper(const std::string &source);
+    // Why a probe refused source, from what it found: the file cannot be
+    // read, it has no sound track, it is shorter than a second, or the
+    // converter cannot read it at all.
+    static std::string RefusalReason(const std::string &source, const MediaFacts &facts);
     static std::string ProbeCommandLine(const std::string &converter, const std::string &input);
 
     bool CacheAnswers = true;

@@ -164,8 +164,9 @@ std::optional<std::string> TrackChoiceOf(const std::string &text)
     const std::string lower = LowerCase(text);
     if (lower.empty() || lower == "first")
         return std::string();
-    // The converter names languages by three letters (ISO 639-2).
-    if (lower.size() < 3 || lower.size() > 8 || !AllLetters(lower))
+    // The converter names languages by three letters (ISO 639-2): a word
+    // like "english" would match no track, silently.
+    if (lower.size() != 3 || !AllLetters(lower))
         return std::nullopt;
     return lower;
 }

@@ -39,7 +39,7 @@ OriginalPlan PlanOriginal(const SoundTrack &track);
 // "all", or a language code.
 inline constexpr const char *AllTracks = "all";
 // The choice a text names: "first" (or ""), "all", or a language code of
-// three to eight letters, in lower case; nothing for any other text.
+// three letters, in lower case; nothing for any other text.
 std::optional<std::string> TrackChoiceOf(const std::string &text);
 
 // Whether two language codes name the same language: the bibliographic and

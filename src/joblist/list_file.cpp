@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace quillon {
 
@@ -28,6 +29,15 @@ bool ListWouldReplaceASource(const std::string &path, const std::vector<std::str
         if (SameFile(path, s))
             return true;
     return false;
+}
+
+bool IsOurListFile(const std::string &path)
+{
+    if (!RegularFileExists(path))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    std::string head(std::string_view(ListFileHeader).size(), '\0');
+    return in.read(head.data(), static_cast<std::streamsize>(head.size())) && head == ListFileHeader;
 }
 
 std::vector<std::string> ListFileSources(const std::string &text)

@@ -17,6 +17,8 @@ std::string ListFileText(const std::vector<std::string> &sources);
 bool SaveListFile(const std::string &path, const std::vector<std::string> &sources);
 // Whether path is the same file (device and inode) as one of the sources.
 bool ListWouldReplaceASource(const std::string &path, const std::vector<std::string> &sources);
+// Whether the file at path is a regular file that begins with our header.
+bool IsOurListFile(const std::string &path);
 
 // The lines to add, in order: lines end at LF or CR LF, reading stops at the
 // end or at a Ctrl+Z; empty lines and lines that begin with "#" are skipped;

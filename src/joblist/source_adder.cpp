@@ -134,6 +134,11 @@ void SourceAdder::StartProbe(Admission &admission, int lane)
         admission.Missing = admission.Finished = true;
         return;
     }
+    // A named pipe would keep the converter waiting for ever.
+    if (!RegularFileExists(admission.Path)) {
+        admission.NotAFile = admission.Finished = true;
+        return;
+    }
     if (!ProbeOnAdmission) {
         admission.Outcome.Passed = admission.Finished = true;
         return;
@@ -156,7 +161,13 @@ void SourceAdder::StartProbe(Admission &admission, int lane)
 void SourceAdder::Conclude(const Admission &admission)
 {
     if (admission.Missing) {
-        PassOver(admission.Path, PassedOver::Missing);
+        PassOver(admission.Path, PassedOver::Missing, Tr("Batch", "The file does not exist"));
+        return;
+    }
+    if (admission.NotAFile) {
+        const std::string reason = Tr("Batch", "Not a regular file");
+        Messages.ShowMessage(Arg(Tr("Batch", "%1: %2"), {admission.Path, reason}));
+        PassOver(admission.Path, PassedOver::NotAFile, reason);
         return;
     }
     if (admission.Outcome.Error)
@@ -166,7 +177,7 @@ void SourceAdder::Conclude(const Admission &admission)
         if (admission.Interrupted)
             return;
         Messages.ShowMessage(Arg(Tr("Batch", "Unsupported or bad video file: %1!"), {admission.Path}));
-        PassOver(admission.Path, PassedOver::Refused);
+        PassOver(admission.Path, PassedOver::Refused, MediaProbe::RefusalReason(admission.Path, admission.Facts));
         return;
     }
     const MediaFacts &facts = admission.Facts;
@@ -178,10 +189,10 @@ void SourceAdder::Conclude(const Admission &admission)
     Jobs.Append(admission.Path, information, facts.Duration);
 }
 
-void SourceAdder::PassOver(const std::string &path, PassedOver why)
+void SourceAdder::PassOver(const std::string &path, PassedOver why, const std::string &reason)
 {
     if (OnPassedOver)
-        OnPassedOver(path, why);
+        OnPassedOver(path, why, reason);
 }
 
 } // namespace quillon

@@ -43,6 +43,7 @@ struct AddItem {
 enum class PassedOver {
     Missing, // no file there (a source, or a list file)
     Refused, // the probe found no sound to extract ("Unsupported or bad video file")
+    NotAFile, // a folder, a named pipe, a device: nothing a converter may open
 };
 
 class SourceAdder {
@@ -51,8 +52,8 @@ public:
 
     // Tells whether a batch runs; while it does, requests wait.
     std::function<bool()> BatchRunning;
-    // Told of every path that did not enter the list, and why.
-    std::function<void(const std::string &path, PassedOver why)> OnPassedOver;
+    // Told of every path that did not enter the list, and why, in words.
+    std::function<void(const std::string &path, PassedOver why, const std::string &reason)> OnPassedOver;
     // false: sources enter the list unprobed, for a batch that judges them
     // by their extraction; missing files are still passed over.
     bool ProbeOnAdmission = true;
@@ -85,6 +86,7 @@ private:
         explicit Admission(std::string path, bool missing = false) : Path(std::move(path)), Missing(missing) {}
         std::string Path;
         bool Missing = false;     // no file (or no list file) there
+        bool NotAFile = false;    // something that is no regular file
         bool Finished = false;    // its probe has ended
         bool Interrupted = false; // stopped from outside: its answer says nothing
         MediaProbe::Outcome Outcome;
@@ -99,7 +101,7 @@ private:
     void StartProbe(Admission &admission, int lane);
     // Appends the admitted source, or tells why it was not.
     void Conclude(const Admission &admission);
-    void PassOver(const std::string &path, PassedOver why);
+    void PassOver(const std::string &path, PassedOver why, const std::string &reason);
 
     JobList &Jobs;
     ConverterPool &Converters;

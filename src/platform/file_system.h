@@ -8,6 +8,7 @@
 namespace quillon {
 
 bool FileExists(const std::string &path);                  // something that is not a directory
+bool RegularFileExists(const std::string &path);           // a regular file, or a link to one
 bool DirectoryExists(const std::string &path);             // "" is no directory
 bool PathTaken(const std::string &path);                   // anything at all, a dangling link included
 bool SameFile(const std::string &a, const std::string &b); // same device and inode

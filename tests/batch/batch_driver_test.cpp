@@ -850,7 +850,7 @@ TEST_P(Parallel, AnAddProbesSeveralAtOnceAndKeepsItsOrder)
     const std::vector<std::string> paths = {source("mp4", "a.mp4"), bad, source("mp4", "b.mp4"),
                                             sources.file("missing.mp4"), source("four", "c.mp4")};
     std::vector<std::string> passedOver;
-    engine->Adder.OnPassedOver = [&](const std::string &path, PassedOver) { passedOver.push_back(path); };
+    engine->Adder.OnPassedOver = [&](const std::string &path, PassedOver, const std::string &) { passedOver.push_back(path); };
     watchConverters();
     QElapsedTimer clock;
     clock.start();

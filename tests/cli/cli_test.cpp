@@ -178,9 +178,15 @@ TEST(QuillonCli, ExtractsAndReportsEveryEntry)
     fs::copy_file(Clip("text"), bad);
     const CliRun run = runCli(
         {"-f", "wav", "-r", "11025", "-m", "-o", q(out.path().string()), q(a), q(bad), q(src.file("missing.mp4"))});
-    // Every admitted entry is Done, but two paths never made it in.
+    // Every admitted entry is Done, but two paths never made it in: each has
+    // its line, with why.
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_EQ(run.out, "Done\t" + a + "\t" + out.file("a.WAV") + "\t\n");
+    for (const std::string &line :
+         {"Done\t" + a + "\t" + out.file("a.WAV") + "\t\n",
+          "Error\t" + bad + "\t\tThe converter cannot read the source file\n",
+          "Error\t" + src.file("missing.mp4") + "\t\tThe file does not exist\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3);
     EXPECT_NE(run.err.find("Unsupported or bad video file: " + bad + "!"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("Not found: " + src.file("missing.mp4")), std::string::npos);
     const ProbedAudio audio = FfprobeAudio(out.file("a.WAV"));
@@ -422,7 +428,9 @@ TEST(QuillonCli, AConverterThatCrashesOnASourceFailsTheRun)
     const CliRun run = runCli({"-o", q(out.path().string()), q(good), q(crash)}, nullptr, env);
     EXPECT_EQ(run.exitCode, 1) << "crash.mp4 was never extracted";
     EXPECT_NE(run.err.find("Unsupported or bad video file: " + crash + "!"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "Done\t" + good + "\t" + out.file("good.MP3") + "\t\n");
+    EXPECT_NE(run.out.find("Done\t" + good + "\t" + out.file("good.MP3") + "\t\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Error\t" + crash + "\t\tThe converter was ended by signal 11"), std::string::npos)
+        << run.out;
 }
 
 namespace {
