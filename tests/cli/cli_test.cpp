@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace quillon;
 using namespace quillon::cli;
@@ -842,4 +843,130 @@ TEST(QuillonCli, OnACaseFoldingDiskASourceIsNeverTheOutputUnderAnotherSpelling)
         // Nothing else is left on the disk: no claim, no temporary file.
         EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 6) << kind;
     }
+}
+
+TEST(QuillonCli, ADamagedOrSilentSourceIsAnErrorThatSaysHowMuchWasRead)
+{
+    ScratchDir src, out;
+    // Ten seconds of sound with the index at the front, as a camera writes it.
+    const std::string whole = src.file("whole.mp4");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=64x48:rate=10:duration=10 -f lavfi "
+                           "-i sine=duration=10 -c:v mpeg4 -c:a aac -movflags +faststart " +
+                           shellWord(whole))
+                              .c_str()),
+              0);
+    const std::string bytes = ReadFile(whole);
+    const std::string cut = src.file("cut.mp4"), holed = src.file("holed.mp4"), silent = src.file("silent.mkv");
+    WriteFile(cut, bytes.substr(0, bytes.size() * 4 / 10));
+    std::string middle = bytes;
+    std::fill(middle.begin() + static_cast<long>(bytes.size() / 3), middle.begin() + static_cast<long>(bytes.size() * 2 / 3), '\0');
+    WriteFile(holed, middle);
+    // A sound track that holds no sound at all.
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=64x48:rate=10:duration=2 -f lavfi "
+                           "-i sine=duration=2 -map 0:v -map 1:a -c:v mpeg4 -c:a aac -t 2 -bsf:a noise=drop=1 " +
+                           shellWord(silent))
+                              .c_str()),
+              0);
+    // A track that really ends before the picture is whole.
+    const std::string early = src.file("early.mp4");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=64x48:rate=10:duration=4 -f lavfi "
+                           "-i sine=duration=2 -c:v mpeg4 -c:a aac " +
+                           shellWord(early))
+                              .c_str()),
+              0);
+    for (const char *format : {"wav", "mp3", "original"}) {
+        ScratchDir fresh;
+        const CliRun run = runCli({"-q", "-f", format, "-o", q(fresh.path().string()), q(cut), q(holed), q(early)});
+        EXPECT_EQ(run.exitCode, 1) << format;
+        // A copy keeps the damaged packets as they are: only the cut one is short.
+        const bool copied = std::string(format) == "original";
+        if (copied) {
+            EXPECT_NE(run.out.find("Done\t" + holed + "\t"), std::string::npos) << run.out;
+        }
+        for (const std::string &damaged : copied ? std::vector<std::string>{cut} : std::vector<std::string>{cut, holed}) {
+            const size_t line = run.out.find("Error\t" + damaged + "\t\t");
+            ASSERT_NE(line, std::string::npos) << format << "\n" << run.out;
+            EXPECT_NE(run.out.find(" s of 10.0 s of sound could be read: the source is damaged", line), std::string::npos)
+                << format << "\n" << run.out;
+        }
+        EXPECT_NE(run.out.find("Done\t" + early + "\t"), std::string::npos) << format << "\n" << run.out << run.err;
+        // Nothing but the whole ones is left.
+        EXPECT_EQ(std::distance(fs::directory_iterator(fresh.path()), {}), copied ? 2 : 1) << format;
+    }
+    const CliRun empty = runCli({"-q", "-f", "wav", "-o", q(out.path().string()), q(silent)});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_EQ(empty.out.rfind("Error\t" + silent + "\t\t", 0), 0u) << empty.out;
+    EXPECT_TRUE(fs::is_empty(out.path()));
+}
+
+TEST(QuillonCli, KeepsItsContractWithScripts)
+{
+    ScratchDir src, out;
+    const std::string a = src.file("a.mp4");
+    fs::copy_file(Clip("mp4"), a);
+    const std::string cli = shellWord(ProgramDir() + "quillon-cli");
+    const std::string o = " -q -f wav -o " + shellWord(out.path().string()) + " ";
+
+    // All three standard streams closed: the run still works, and ends 0.
+    EXPECT_EQ(std::system((cli + o + shellWord(a) + " <&- >&- 2>&-").c_str()), 0);
+    EXPECT_TRUE(fs::exists(out.file("a.WAV")));
+    // A write error on standard output fails the run, with a message.
+    const std::string said = outputOf(cli + o + shellWord(a) + " 2>&1 >/dev/full; echo \"exit $?\"");
+    EXPECT_NE(said.find("write error on standard output"), std::string::npos) << said;
+    EXPECT_NE(said.find("exit 1"), std::string::npos) << said;
+
+    // A named pipe is refused at once, with its line.
+    const std::string fifo = src.file("pipe.mp4");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const CliRun piped = runCli({"-q", "-f", "wav", "-o", q(out.path().string()), q(fifo)});
+    EXPECT_EQ(piped.exitCode, 1);
+    EXPECT_EQ(piped.out, "Error\t" + fifo + "\t\tNot a regular file\n");
+
+    // Control characters never reach the terminal, in TSV nor in --probe.
+    const std::string odd = src.file("bell\a\x1b[2Jx\x7f.mp4");
+    fs::copy_file(Clip("mp4"), odd);
+    const std::string shown = src.file("bell\\x07\\x1b[2Jx\\x7f.mp4");
+    const CliRun probe = runCli({"--probe", q(odd)});
+    EXPECT_EQ(probe.out, shown + "\t160X120 00:00:02\n");
+    const CliRun json = runCli({"--probe", "--json", q(odd)});
+    EXPECT_EQ(json.out, "{\"source\":" + JsonString(odd) + ",\"information\":\"160X120 00:00:02\",\"duration\":2}\n");
+
+    // Unknown words for a language are usage errors.
+    EXPECT_EQ(runCli({"-t", "english", q(a)}).exitCode, 2);
+}
+
+TEST(QuillonCli, SaveListNeverSwallowsAVideoAndLoadsFromAnywhere)
+{
+    ScratchDir src, other;
+    const std::string a = src.file("a.avi"), b = src.file("b.avi");
+    fs::copy_file(Clip("avi"), a);
+    fs::copy_file(Clip("avi"), b);
+    const std::string video = ReadFile(a);
+    // "--save-list *.avi": the first video is taken for the list's name.
+    const CliRun swallowed = runCli({"--save-list", q(a), q(b)});
+    EXPECT_EQ(swallowed.exitCode, 2);
+    EXPECT_NE(swallowed.err.find(a + " exists and is not a list file"), std::string::npos) << swallowed.err;
+    EXPECT_EQ(ReadFile(a), video);
+    // A source spelled another way is still the source, even with --overwrite.
+    fs::create_symlink(a, src.file("link.avi"));
+    for (const std::string &spelling : {src.file("link.avi"), src.path().string() + "//a.avi",
+                                        src.path().string() + "/./a.avi"}) {
+        const CliRun run = runCli({"--overwrite", "--save-list", q(spelling), q(a), q(b)});
+        EXPECT_EQ(run.exitCode, 2) << spelling;
+        EXPECT_EQ(ReadFile(a), video) << spelling;
+    }
+    // Written with absolute paths from a relative run; written again over our own list.
+    const std::string list = other.file("list.lst");
+    for (int twice = 0; twice < 2; ++twice) {
+        QProcess relative;
+        relative.setWorkingDirectory(q(src.path().string()));
+        relative.start(q(ProgramDir() + "quillon-cli"), {"--save-list", q(list), "a.avi", "./b.avi"});
+        ASSERT_TRUE(relative.waitForFinished(60000));
+        EXPECT_EQ(relative.exitCode(), 0) << relative.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(ReadFile(list), "#Quillon File List\r\n" + a + "\r\n" + b + "\r\n");
+    // --from-file reads it without taking its header for a source.
+    const CliRun probe = runCli({"--probe", "--from-file", q(list)});
+    EXPECT_EQ(probe.exitCode, 0) << probe.err;
+    EXPECT_EQ(std::count(probe.out.begin(), probe.out.end(), '\n'), 2) << probe.out;
 }
