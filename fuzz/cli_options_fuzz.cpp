@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     try {
         const quillon::cli::CliOptions o = quillon::cli::ParseCliArguments(args);
-        if (!o.Help && !o.Version && o.Paths.empty())
-            __builtin_trap(); // "no PATH given" is a usage error
+        // Sources come as paths or from --from-file; with neither, "no PATH
+        // given" is a usage error.
+        if (!o.Help && !o.Version && o.Paths.empty() && !o.FromFile)
+            __builtin_trap();
     } catch (const quillon::cli::UsageError &) {
     }
     return 0;

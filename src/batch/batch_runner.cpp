@@ -92,7 +92,7 @@ void BatchRunner::StartExtraction()
     // The driver's names include this entry's finished tracks.
     const std::vector<std::string> untouchable = Untouchable ? Untouchable() : Jobs.SourcePaths();
     const OriginalPlan original = PlanOriginal(taken.Track);
-    ReservedOutput reserved = ReserveOutputFile(Source, Options, Index_, untouchable, taken.NameSuffix,
+    ReservedOutput reserved = ReserveOutputFile(Source, Options, Jobs.NumberOf(Index_), untouchable, taken.NameSuffix,
                                                 Options.Original() ? original.Extension : std::string());
     if (Options.Original() && original.Decoded) {
         const std::string said =

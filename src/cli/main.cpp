@@ -115,6 +115,10 @@ std::vector<AddItem> namedItems(const CliOptions &cli)
         for (std::string &entry : entries)
             items.push_back({entry[0] == '/' ? std::move(entry) : folder + entry, AddKind::Source});
     }
+    // Numbered names count the places as given, before any shard is taken
+    // and whatever is refused: shards into one folder never share a number.
+    for (size_t place = 0; place < items.size(); ++place)
+        items[place].Place = static_cast<int>(place);
     return cli.Sharding ? ShardOf(items, *cli.Sharding) : items;
 }
 

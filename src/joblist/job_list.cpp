@@ -17,13 +17,19 @@ std::vector<std::string> JobList::SourcePaths() const
     return paths;
 }
 
-void JobList::Append(const std::string &source, const std::string &information, int32_t duration)
+void JobList::Append(const std::string &source, const std::string &information, int32_t duration, int place)
 {
     if (Observer)
         Observer->EntryAboutToBeAppended(Count());
-    Entries.push_back(JobEntry{source, information, "", "", EntryState::Waiting, false, duration});
+    Entries.push_back(JobEntry{source, information, "", "", EntryState::Waiting, false, duration, place});
     if (Observer)
         Observer->EntryAppended(Count() - 1);
+}
+
+int JobList::NumberOf(int index) const
+{
+    const int place = Entry(index).Place;
+    return place >= 0 ? place : index;
 }
 
 void JobList::SetText(int index, std::string JobEntry::*field, const std::string &text)

@@ -23,6 +23,9 @@ struct JobEntry {
     EntryState State = EntryState::Waiting;
     bool Selected = false;
     int32_t Duration = 0; // the source's, in seconds; 0 while unknown
+    // The place the source was given at, which numbers its output: one
+    // that was refused then shifts no later number. -1: its row's number.
+    int Place = -1;
 };
 
 // Told of every change, before and after, so that a view can follow.
@@ -45,7 +48,9 @@ public:
     const std::string &SourcePath(int index) const { return Entry(index).Source; }
     std::vector<std::string> SourcePaths() const;
 
-    void Append(const std::string &source, const std::string &information, int32_t duration = 0);
+    void Append(const std::string &source, const std::string &information, int32_t duration = 0, int place = -1);
+    // The number of entry index's output with numbered names.
+    int NumberOf(int index) const;
     void SetProgressText(int index, const std::string &text) override;
     void SetReason(int index, const std::string &text);
     // What an extraction learnt of the source's duration; shown nowhere.

@@ -117,7 +117,7 @@ std::vector<SourceAdder::Admission> SourceAdder::AdmissionsOf(const std::vector<
         const bool isList = item.Kind == AddKind::ListFile ||
                             (item.Kind == AddKind::ByExtension && UpperExtension(item.Path) == ".LST");
         if (!isList) {
-            admissions.emplace_back(item.Path);
+            admissions.emplace_back(item.Path, false, item.Place);
         } else if (const auto text = ReadListFile(item.Path)) {
             for (std::string &source : ListFileSources(*text))
                 admissions.emplace_back(std::move(source));
@@ -186,7 +186,7 @@ void SourceAdder::Conclude(const Admission &admission)
     if (const std::string tracks = SoundTracksText(facts.SoundTracks);
         !tracks.empty() && ShowSoundTracks && ShowSoundTracks())
         information = tracks + " " + information;
-    Jobs.Append(admission.Path, information, facts.Duration);
+    Jobs.Append(admission.Path, information, facts.Duration, admission.Place);
 }
 
 void SourceAdder::PassOver(const std::string &path, PassedOver why, const std::string &reason)

@@ -37,6 +37,7 @@ enum class AddKind {
 struct AddItem {
     std::string Path;
     AddKind Kind = AddKind::ByExtension;
+    int Place = -1; // where the user gave it, when that numbers its output
 };
 
 // Why a path did not enter the job list.
@@ -83,10 +84,14 @@ public:
 private:
     // One source of a request, in the request's order.
     struct Admission {
-        explicit Admission(std::string path, bool missing = false) : Path(std::move(path)), Missing(missing) {}
+        explicit Admission(std::string path, bool missing = false, int place = -1)
+            : Path(std::move(path)), Missing(missing), Place(place)
+        {
+        }
         std::string Path;
         bool Missing = false;     // no file (or no list file) there
         bool NotAFile = false;    // something that is no regular file
+        int Place = -1;
         bool Finished = false;    // its probe has ended
         bool Interrupted = false; // stopped from outside: its answer says nothing
         MediaProbe::Outcome Outcome;

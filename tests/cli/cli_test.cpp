@@ -970,3 +970,23 @@ TEST(QuillonCli, SaveListNeverSwallowsAVideoAndLoadsFromAnywhere)
     EXPECT_EQ(probe.exitCode, 0) << probe.err;
     EXPECT_EQ(std::count(probe.out.begin(), probe.out.end(), '\n'), 2) << probe.out;
 }
+
+TEST(QuillonCli, NumberedShardsNumberByThePlaceInTheGivenList)
+{
+    ScratchDir src, out;
+    const std::string a = src.file("a.mp4"), bad = src.file("bad.avi"), c = src.file("c.mp4"), d = src.file("d.mp4");
+    for (const std::string &p : {a, c, d})
+        fs::copy_file(Clip("mp4"), p);
+    fs::copy_file(Clip("text"), bad);
+    // Two machines on one list, into one folder; place 1 is refused.
+    for (const char *shard : {"0/2", "1/2"}) {
+        const CliRun run =
+            runCli({"-q", "--numbered", "-f", "wav", "--shard", shard, "-o", q(out.path().string()), q(a), q(bad), q(c), q(d)});
+        EXPECT_EQ(run.exitCode, std::string(shard) == "0/2" ? 0 : 1) << shard << run.err;
+    }
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(out.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"0.WAV", "2.WAV", "3.WAV"}));
+}
