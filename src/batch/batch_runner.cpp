@@ -171,22 +171,23 @@ void BatchRunner::ExtractionEnded()
     // one that says it succeeded may have written nothing (the old output it
     // was to replace is still there then).
     const FileIdentity now = IdentityOf(OutputFile_);
-    const bool made = Session_.Runner().LastExitSucceeded() && FileExists(OutputFile_) && now.Inode != 0 &&
-                      !(now == Reserved.Before()) && FileSizeOf(OutputFile_) > 0;
+    const bool madeNew = now.Inode != 0 && !(now == Reserved.Before()) && FileExists(OutputFile_);
+    const bool made = Session_.Runner().LastExitSucceeded() && madeNew && FileSizeOf(OutputFile_) > 0;
     if (made && (ProbeFirst || sound)) {
         TrackDone();
     } else if (StopRequested) {
         DiscardOutput(made);
         EndAs(EntryState::Abort);
     } else if (ProbeFirst || sound) {
-        // Nothing was made (what was made is Done above).
+        // Nothing whole was made (what was is Done above); a file that a
+        // failed converter left under the name is no output.
         const std::string reason = FailureReason();
-        ReleaseOutput();
+        DiscardOutput(madeNew);
         EndAs(EntryState::Error, reason);
     } else if (!FileExists(Source)) {
         DiscardOutput(made);
         EndRejected(Tr("Batch", "The source file no longer exists"));
-    } else if (const std::string &launcher = Session_.Parser().LauncherFailure(); !launcher.empty()) {
+    } else if (const std::string launcher = Session_.CouldNotRun(); !launcher.empty()) {
         // Without FFmpeg no source can be judged: the batch ends, as a probe
         // ends an add.
         DiscardOutput(made);
@@ -241,6 +242,8 @@ std::string BatchRunner::FailureReason() const
     TRedirector &runner = Session_.Runner();
     if (const int sig = runner.LastExitSignal())
         return endedBySignal(sig);
+    if (const std::string why = Session_.CouldNotRun(); !why.empty())
+        return Arg(Tr("Batch", "The converter could not be run: %1"), {why});
     const std::string said = NamePartialFilesAs(Session_.Parser().FailureText(), OutputFile_);
     if (!said.empty())
         return said;

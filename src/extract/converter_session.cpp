@@ -1,6 +1,7 @@
 #include "extract/converter_session.h"
 
 #include "platform/quillon_error.h"
+#include "platform/translation.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,17 @@ void ConverterSession::Configure(const std::string &commandLine, NotifyCallback 
     };
     Runner_.TerminateOnDestroy = true;
     Runner_.SetCommandline(commandLine);
+}
+
+std::string ConverterSession::CouldNotRun() const
+{
+    if (!Parser_.LauncherFailure().empty())
+        return Parser_.LauncherFailure();
+    const int code = Runner_.LastExitCode();
+    if (Runner_.LastExitSignal() != 0 || (code != 126 && code != 127))
+        return {};
+    const std::string said = Parser_.FailureText();
+    return said.empty() ? Arg(Tr("Batch", "exit code %1"), {std::to_string(code)}) : said;
 }
 
 void ConverterSession::Start()

@@ -31,6 +31,10 @@ public:
     void Configure(const std::string &commandLine, NotifyCallback onEnded);
     // Starts the run configured last.
     void Start();
+    // Why the last run's converter could not run at all, "" when it could:
+    // the launcher's word that FFmpeg cannot be started, or a program that
+    // ended as the system ends one it cannot start or load (126, 127).
+    std::string CouldNotRun() const;
 
 private:
     std::string ProgramDir_;

@@ -166,10 +166,10 @@ void MediaProbe::StartRun(const std::string &input, std::function<void(bool pass
         Interrupted_ = Interrupted_ || runner.LastTerminateCode().has_value();
         Crashed_ = Crashed_ || (!runner.LastTerminateCode() && runner.LastExitSignal() != 0);
         // Without FFmpeg every source would look bad: say what is wrong instead.
-        if (!Session.Parser().LauncherFailure().empty()) {
+        if (const std::string why = Session.CouldNotRun(); !why.empty()) {
             DeleteOpenScript();
-            Finish({false, std::make_exception_ptr(QuillonError(Arg(Tr("Batch", "The converter could not be run: %1"),
-                                                                    {Session.Parser().LauncherFailure()})))});
+            Finish({false, std::make_exception_ptr(
+                               QuillonError(Arg(Tr("Batch", "The converter could not be run: %1"), {why})))});
             return;
         }
         const MediaFacts &facts = Session.Facts();

@@ -186,12 +186,30 @@ TEST_F(Batch, EmptyListDoesNothing)
 TEST_F(Batch, AnOptionWithoutSelectionRefusesToStart)
 {
     add({source("mp4", "a.mp4")});
-    view.Options.BitRateIndex = -1;
-    engine->Batch.btnConvertClick();
-    EXPECT_TRUE(engine->Batch.Idle());
-    EXPECT_EQ(view.Messages, std::vector<std::string>{"Please choose an audio bit rate in the options"});
-    EXPECT_FALSE(view.Running);
-    EXPECT_TRUE(outputs().empty());
+    const OutputOptions chosen = view.Options;
+    struct Case {
+        int OutputOptions::*option;
+        int index;
+        const char *message;
+    };
+    // -1 is no selection; a settings value just past the table is none either.
+    const Case cases[] = {
+        {&OutputOptions::BitRateIndex, -1, "Please choose an audio bit rate in the options"},
+        {&OutputOptions::BitRateIndex, int(BitRates.size()), "Please choose an audio bit rate in the options"},
+        {&OutputOptions::SampleRateIndex, int(SampleRates.size()), "Please choose an audio sample rate in the options"},
+        {&OutputOptions::FormatIndex, int(FileFormats.size()), "Please choose an audio file format in the options"},
+        {&OutputOptions::FormatIndex, -1, "Please choose an audio file format in the options"},
+    };
+    for (const Case &c : cases) {
+        view.Options = chosen;
+        view.Options.*c.option = c.index;
+        view.Messages.clear();
+        engine->Batch.btnConvertClick();
+        EXPECT_TRUE(engine->Batch.Idle()) << c.message << " " << c.index;
+        EXPECT_EQ(view.Messages, std::vector<std::string>{c.message}) << c.index;
+        EXPECT_FALSE(view.Running);
+        EXPECT_TRUE(outputs().empty());
+    }
 }
 
 TEST_F(Batch, TheOptionsOfABatchAreThoseItStartedWith)
@@ -866,3 +884,50 @@ TEST_P(Parallel, AnAddProbesSeveralAtOnceAndKeepsItsOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Converters, Parallel, ::testing::Values(2, 3));
+
+// The batch judges a converter by its exit status and by the file it made,
+// not by the launcher's care alone: a stand-in converter that lies.
+TEST_F(Batch, AConverterThatFailsOrWritesNothingIsNeverDone)
+{
+    ScratchDir programDir;
+    struct Case {
+        const char *name, *extraction;
+        bool overwrite;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"writes all, then exits 1", "ffmpeg -nostdin -v error -y -i \"$in\" \"$out\"; exit 1", false,
+         "The converter failed with exit code 1"},
+        {"exits 0, writes nothing", "exit 0", false, "The converter made no output file"},
+        {"exits 0, leaves the old output", "exit 0", true, "The converter made no output file"},
+        {"exits 0, writes an empty file", ": > \"$out\"; exit 0", false, "The converter made no output file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteScript(programDir.file("videoenc.dll"),
+                    "for a; do [ \"$prev\" = -i ] && in=$a; prev=$a; out=$a; done\n"
+                    "case \"$*\" in *-vn*) ;; *) exec " + ProgramDir() + "videoenc.dll \"$@\";; esac\n" +
+                        c.extraction + "\n");
+        RecordingView lying;
+        lying.Options = view.Options;
+        lying.Options.OverwriteExisting = c.overwrite;
+        ScratchDir into;
+        lying.Options.OutputDir = into.path().string() + "/";
+        if (c.overwrite)
+            WriteFile(into.file("a.MP3"), "the old output");
+        Engine stand(programDir.path().string() + "/", lying);
+        stand.Adder.Offer({{source("mp4", "a.mp4"), AddKind::Source}});
+        ASSERT_EQ(stand.Jobs.Count(), 1);
+        stand.Batch.btnConvertClick();
+        ASSERT_TRUE(PumpUntil([&] { return stand.Batch.Idle() && !stand.Batch.ConverterActive(); }, 60000));
+        EXPECT_EQ(lying.Finished, std::vector<std::string>{"0:Error"});
+        EXPECT_EQ(lying.Reasons, std::vector<std::string>{c.reason});
+        std::vector<std::string> left;
+        for (const auto &e : fs::directory_iterator(into.path()))
+            left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, c.overwrite ? std::vector<std::string>{"a.MP3"} : std::vector<std::string>{});
+        if (c.overwrite) {
+            EXPECT_EQ(ReadFile(into.file("a.MP3")), "the old output");
+        }
+    }
+}

@@ -128,6 +128,9 @@ TEST(ConverterOutputParser, PercentageUsesTheGivenDecimalSeparator)
     EXPECT_EQ(FormatProgress(42, 100, ","), "42,0%");
     EXPECT_EQ(FormatProgress(1, 3, ","), "33,3%");
     EXPECT_EQ(FormatProgress(500, 100, "."), "100.0%");
+    // The converter's clock can start a little before zero.
+    EXPECT_EQ(FormatProgress(-1, 100, "."), "0.0%");
+    EXPECT_EQ(FormatProgress(-30, 100, ","), "0,0%");
 }
 
 TEST(ConverterOutputParser, ProgressGoesOnlyToTheEntryBeingExtracted)

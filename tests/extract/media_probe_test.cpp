@@ -286,3 +286,38 @@ TEST(MediaProbe, AnUnchangedFileIsNotProbedTwice)
     fs::remove(source);
     EXPECT_FALSE(probe.ProbeFile(source));
 }
+
+TEST(MediaProbe, AProbeWhoseConverterCrashedIsNotRemembered)
+{
+    ScratchDir dir;
+    const std::string source = dir.file("a.mp4");
+    std::filesystem::copy_file(Clip("mp4"), source);
+    // A converter that crashes on its first start only, and counts its starts.
+    const std::string counter = dir.file("starts");
+    WriteScript(dir.file("ffmpeg.sh"), "echo x >> '" + counter + "'\n[ \"$(wc -l < '" + counter +
+                                           "')\" -eq 1 ] && kill -SEGV $$\nexec ffmpeg \"$@\"\n");
+    ScopedEnv env("QUILLON_FFMPEG", dir.file("ffmpeg.sh"));
+    ConverterSession session(ProgramDir());
+    MediaProbe probe(session);
+    EXPECT_FALSE(probe.ProbeFile(source));
+    EXPECT_TRUE(probe.ProbeFile(source)) << "the crash was remembered as the file's answer";
+    EXPECT_EQ(ReadFile(counter), "x\nx\n");
+}
+
+TEST(MediaProbe, AConverterThatCannotLoadIsNoBadVideo)
+{
+    ScratchDir dir;
+    // What the system's loader does with a program whose library is gone.
+    WriteScript(dir.file("ffmpeg.sh"), "echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59: "
+                                       "cannot open shared object file: No such file or directory' >&2\nexit 127\n");
+    ScopedEnv env("QUILLON_FFMPEG", dir.file("ffmpeg.sh"));
+    ConverterSession session(ProgramDir());
+    MediaProbe probe(session);
+    try {
+        probe.ProbeFile(Clip("mp4"));
+        FAIL() << "a converter that cannot run is no bad video";
+    } catch (const QuillonError &e) {
+        EXPECT_EQ(std::string(e.what()).rfind("The converter could not be run: ffmpeg: error while loading shared", 0), 0u)
+            << e.what();
+    }
+}
