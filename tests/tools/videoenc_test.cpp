@@ -1,12 +1,15 @@
 #include "../../tools/videoenc/avisynth_script.h"
 #include "../../tools/videoenc/bit_rate_rules.h"
+#include "../../tools/videoenc/sound_length.h"
 #include "../../tools/videoenc/write_failure.h"
 #include "runner/redirector.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 
 using namespace quillon;
@@ -230,4 +233,132 @@ TEST(Launcher, ASourceNamedLikeAnErrorIsExtracted)
                                           QuoteForCommandLine(output));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(FfprobeAudio(output).codec, "mp3");
+}
+
+namespace {
+
+std::vector<std::string> namesIn(const std::string &dir)
+{
+    std::vector<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
+std::vector<std::string> environmentWith(const std::vector<std::string> &more)
+{
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e)
+        env.emplace_back(*e);
+    env.insert(env.end(), more.begin(), more.end());
+    return env;
+}
+
+} // namespace
+
+// However FFmpeg fails, the launcher says so with its exit status and leaves
+// nothing behind: no output, no temporary file.
+TEST(Launcher, EveryFailureOfFfmpegLeavesNothing)
+{
+    ScratchDir dir, fakes;
+    struct Case {
+        const char *name, *ffmpeg; // the stand-in's body; "$out" is the file it is to write
+        int exitCode;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"fails", "exit 3", 3, ""},
+        {"crashes", "kill -SEGV $$", 128 + SIGSEGV, "FFmpeg was ended by signal 11"},
+        {"writes, then fails", "echo sound > \"$out\"; exit 1", 1, ""},
+        {"says the disk is full", "echo sound > \"$out\"; echo 'Error writing trailer of x: No space left on device' >&2",
+         1, "the output file could not be written whole"},
+        {"writes nothing", "exit 0", 1, "FFmpeg wrote nothing into the output file"},
+        {"encodes nothing", "echo header > \"$out\"; echo 'Output file is empty, nothing was encoded' >&2", 1,
+         "no sound could be read from the source"},
+        {"cannot be found", nullptr, 127, "cannot run FFmpeg"},
+    };
+    for (const Case &c : cases) {
+        const std::string fake = fakes.file(std::string(c.name) + ".sh");
+        if (c.ffmpeg)
+            WriteScript(fake, std::string("for out; do :; done; out=${out#file:}\n") + c.ffmpeg + "\n");
+        const ConverterRun run =
+            runConverter(" -vn -i " + QuoteForCommandLine(Clip("mp4")) + " -ar 22050 " + QuoteForCommandLine(dir.file("a.MP3")),
+                         environmentWith({"QUILLON_FFMPEG=" + (c.ffmpeg ? fake : fakes.file("missing"))}));
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << c.name << "\n" << run.output;
+        EXPECT_EQ(namesIn(dir.path().string()), std::vector<std::string>{}) << c.name;
+    }
+}
+
+TEST(Launcher, AFlushThatFailsIsAFailure)
+{
+    ScratchDir dir;
+    const ConverterRun run = runConverter(
+        " -vn -i " + QuoteForCommandLine(Clip("mp4")) + " -ar 22050 " + QuoteForCommandLine(dir.file("a.MP3")),
+        environmentWith({"LD_PRELOAD=" QUILLON_FSYNC_FAILS, "ASAN_OPTIONS=verify_asan_link_order=0"}));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("the output file could not be written whole: Input/output error"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(namesIn(dir.path().string()), std::vector<std::string>{});
+}
+
+TEST(Launcher, AStopFromOutsideRemovesWhatWasBeingWritten)
+{
+    ScratchDir dir;
+    TRedirector r;
+    bool ended = false;
+    r.OnTerminated = [&](TRedirector &) { ended = true; };
+    r.Environment = environmentWith({"QUILLON_FFMPEG=" + PacedFfmpeg(true, false)});
+    r.SetCommandline(ProgramDir() + "videoenc.dll -vn -i " + QuoteForCommandLine(Clip("four")) + " -ar 22050 " +
+                     QuoteForCommandLine(dir.file("a.MP3")));
+    r.Start();
+    ASSERT_TRUE(PumpUntil([&] { return !namesIn(dir.path().string()).empty(); }, 10000));
+    ::kill(r.ProcessId(), SIGTERM); // as the end of the program that started it
+    ASSERT_TRUE(PumpUntil([&] { return ended; }, 10000));
+    EXPECT_EQ(r.LastExitCode(), 128 + SIGTERM);
+    EXPECT_EQ(namesIn(dir.path().string()), std::vector<std::string>{});
+}
+
+TEST(SoundLength, ReadsWhatFfmpegAndFfprobeSay)
+{
+    videoenc::ExtractionReport report;
+    for (const char *line : {"Stream mapping:", "  Stream #0:2 -> #0:0 (aac (native) -> mp3 (libmp3lame))",
+                             "Press [q] to stop, [?] for help",
+                             "size=       1kB time=00:00:00.00 bitrate=N/A speed=   0x",
+                             "size=      59kB time=00:01:03.73 bitrate= 130.1kbits/s speed= 217x",
+                             "    title           : size= time=99:00:00.00 "})
+        report.Line(line);
+    EXPECT_EQ(report.SourceStream(), 2);
+    EXPECT_DOUBLE_EQ(report.Extracted(), 63.73);
+    EXPECT_FALSE(report.NothingEncoded());
+    report.Line("Output file is empty, nothing was encoded (check -ss / -t / -frames parameters if used)");
+    EXPECT_TRUE(report.NothingEncoded());
+
+    const std::string flat = "streams.stream.0.index=0\nstreams.stream.0.duration=\"10.000000\"\n"
+                             "streams.stream.1.index=1\nstreams.stream.1.duration=\"N/A\"\n"
+                             "streams.stream.1.tags.DURATION=\"00:00:08.500000000\"\n"
+                             "streams.stream.2.index=2\nstreams.stream.2.duration=\"N/A\"\nformat.duration=\"10.040000\"\n";
+    EXPECT_DOUBLE_EQ(videoenc::TrackLength(flat, 0), 10.0);
+    EXPECT_DOUBLE_EQ(videoenc::TrackLength(flat, 1), 8.5);
+    EXPECT_DOUBLE_EQ(videoenc::TrackLength(flat, 1, false), 10.04) << "a tag copied into an output says nothing";
+    EXPECT_DOUBLE_EQ(videoenc::TrackLength(flat, 2), 10.04);
+    EXPECT_DOUBLE_EQ(videoenc::TrackLength("", 0), -1);
+    EXPECT_DOUBLE_EQ(videoenc::TrackLength("streams.stream.0.duration=\"-5\"\nformat.duration=\"nan\"\n", 0), -1);
+}
+
+TEST(SoundLength, AShortfallBeyondWhatEncodersRoundAwayIsDamage)
+{
+    struct Case {
+        double extracted, expected;
+        bool whole;
+    };
+    const Case cases[] = {
+        {10.0, 10.0, true},  {9.96, 10.0, true},   {10.3, 10.0, true}, // a frame either way
+        {9.60, 10.0, false}, {3.73, 10.0, false},  {0.0, 10.0, false},
+        {3582, 3600, true},  {3570, 3600, false},  // half a per cent of an hour
+        {5.0, -1, true},     {0.0, 0.0, true},      // nothing to compare with
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(videoenc::Shortfall(c.extracted, c.expected).empty(), c.whole) << c.extracted << " of " << c.expected;
+    EXPECT_EQ(videoenc::Shortfall(3.73, 10.0), "only 3.7 s of 10.0 s of sound could be read: the source is damaged");
 }

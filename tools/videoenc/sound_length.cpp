@@ -77,9 +77,10 @@ void ExtractionReport::Line(const std::string &line)
                 SourceStream_ = index;
         }
     }
-    // The progress line: "size= 15kB time=00:00:03.60 bitrate=..."
+    // The progress line: "size= 15kB time=00:00:03.60 bitrate=..." (a tag
+    // that says so is indented).
     const size_t time = line.rfind("time=");
-    if (time == std::string::npos || line.find("size=") == std::string::npos)
+    if (time == std::string::npos || (line.rfind("size=", 0) != 0 && line.rfind("frame=", 0) != 0))
         return;
     const size_t end = line.find(' ', time);
     double seconds = 0;
