@@ -170,10 +170,15 @@ void BatchDriver::ShowProgress()
     if (count == 0)
         return;
     double share = EndedCount;
+    bool extracting = false;
     for (int i = 0; i < Width; ++i)
-        if (Runners[static_cast<size_t>(i)]->Extracting())
+        if (Runners[static_cast<size_t>(i)]->Extracting()) {
             share += Runners[static_cast<size_t>(i)]->Fraction();
-    const int position = std::clamp(static_cast<int>(share * 100 / count), 0, 100);
+            extracting = true;
+        }
+    // An entry that has read its whole source is still being checked and
+    // put in place: the bar is full only when every entry has ended.
+    const int position = std::clamp(static_cast<int>(share * 100 / count), 0, extracting ? 99 : 100);
     if (position != ShownPosition) {
         ShownPosition = position;
         View.SetProgressPosition(position);

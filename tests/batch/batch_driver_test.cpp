@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -930,4 +931,49 @@ TEST_F(Batch, AConverterThatFailsOrWritesNothingIsNeverDone)
             EXPECT_EQ(ReadFile(into.file("a.MP3")), "the old output");
         }
     }
+}
+
+TEST_F(Batch, AStopBetweenTwoTracksStartsNoFurtherConverter)
+{
+    // The first track's converter has written its whole file and ended, and
+    // the Stop comes before the program has heard of that end: after the
+    // track's end, before the next track's start.
+    ScratchDir programDir;
+    const std::string starts = programDir.file("starts"), ending = programDir.file("ending");
+    WriteScript(programDir.file("videoenc.dll"),
+                "case \"$*\" in *-vn*) ;; *) exec " + ProgramDir() + "videoenc.dll \"$@\";; esac\n"
+                "echo x >> '" + starts + "'\n" + ProgramDir() + "videoenc.dll \"$@\" || exit\n"
+                "echo > '" + ending + "'\nsleep 0.3\nexit 0\n");
+    view.Options.Track = "all";
+    Engine stand(programDir.path().string() + "/", view);
+    stand.Adder.Offer({{source("tracks", "film.mkv"), AddKind::Source}});
+    ASSERT_EQ(stand.Jobs.Count(), 1);
+    stand.Batch.btnConvertClick();
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(ending); }, 20000));
+    QThread::msleep(1000); // it ends meanwhile; its end waits for the event loop
+    stand.Batch.btnStopConvertClick();
+    ASSERT_TRUE(PumpUntil([&] { return stand.Batch.Idle() && !stand.Batch.ConverterActive(); }, 10000));
+    PumpFor(300);
+    EXPECT_EQ(stand.Jobs.Entry(0).Progress, "Abort");
+    EXPECT_EQ(ReadFile(starts), "x\n") << "a converter started after the Stop";
+    EXPECT_EQ(outputs(), std::vector<std::string>{"film [eng].MP3"});
+}
+
+TEST_F(Batch, TheProgressBarIsNotFullWhileAnEntryStillRuns)
+{
+    ScopedEnv env("QUILLON_FFMPEG", PacedFfmpeg(true, false));
+    view.Options.Simultaneous = 2;
+    add({source("mp4", "short.mp4"), source("four", "long.mp4")});
+    size_t positionsAtLastEnd = 0;
+    view.OnEntryFinished = [&](int) {
+        if (view.Finished.size() == 2)
+            positionsAtLastEnd = view.Positions.size();
+    };
+    ASSERT_TRUE(runBatch());
+    ASSERT_EQ(progress(), (std::vector<std::string>{"Done", "Done"}));
+    ASSERT_GT(positionsAtLastEnd, 0u);
+    // Every position shown before the last entry ended; the full bar comes after.
+    for (size_t i = 0; i < positionsAtLastEnd; ++i)
+        EXPECT_LT(view.Positions[i], 100) << "position " << i << " of " << positionsAtLastEnd;
+    EXPECT_EQ(view.Positions.back(), 100);
 }
