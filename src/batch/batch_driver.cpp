@@ -137,6 +137,8 @@ void BatchDriver::EntryEnded(const BatchRunner::Ending &ending)
         Jobs.SetState(index, EntryState::Error);
         Jobs.SetReason(index, message);
         View.EntryFinished(index, EntryState::Error, ending.Outputs, message);
+        if (!ending.NotTaken.empty())
+            View.TracksNotTaken(index, EntryState::Error, ending.NotTaken);
         if (first)
             ShowMessageLater(message);
     } else if (ending.State == EntryState::Waiting) {
@@ -152,6 +154,8 @@ void BatchDriver::EntryEnded(const BatchRunner::Ending &ending)
         Jobs.SetState(index, ending.State);
         Jobs.SetReason(index, ending.Reason);
         View.EntryFinished(index, ending.State, ending.Outputs, ending.Reason);
+        if (!ending.NotTaken.empty())
+            View.TracksNotTaken(index, ending.State, ending.NotTaken);
     }
     if (Idle_) {
         // Stopped: the batch is over once its last converter is gone.

@@ -40,6 +40,10 @@ public:
                                const std::string & /*reason*/)
     {
     }
+    // Sound tracks of the entry that were never extracted, because it ended
+    // (error or abort) before their turn; each named as its output would be
+    // (" [ger]", " [3]").
+    virtual void TracksNotTaken(int /*index*/, EntryState /*state*/, const std::vector<std::string> & /*tracks*/) {}
     // The batch passed an entry over: its probe found nothing to extract
     // (reason says what), or, refused, its extraction without a probe found
     // no sound, and the message an add would have shown has been shown.

@@ -38,7 +38,7 @@ void BatchRunner::Begin(int index, const OutputOptions &options, bool probeFirst
     StopRequested = Extracting_ = false;
     Fraction_ = 0;
     Plan.clear();
-    Step = 0;
+    Step = Reached = 0;
     Made_.clear();
     Notice.clear();
     if (!ProbeFirst) {
@@ -87,6 +87,7 @@ std::string BatchRunner::RejectionReason() const
 
 void BatchRunner::StartExtraction()
 {
+    Reached = Step;
     DeleteWrapperScript();
     const TrackSelection::Taken &taken = Plan[Step];
     // The driver's names include this entry's finished tracks.
@@ -268,25 +269,29 @@ void BatchRunner::TrackDone()
         EndDone();
 }
 
-void BatchRunner::EndDone() { End({Index_, EntryState::Done, Made_, Notice, false, nullptr}); }
+void BatchRunner::EndDone() { End({Index_, EntryState::Done, Made_, Notice, false, nullptr, {}}); }
 
 void BatchRunner::EndAs(EntryState state, const std::string &reason)
 {
-    End({Index_, state, Made_, reason, false, nullptr});
+    End({Index_, state, Made_, reason, false, nullptr, {}});
 }
 
 void BatchRunner::EndRejected(const std::string &reason, bool refused)
 {
-    End({Index_, EntryState::Waiting, {}, reason, refused, nullptr});
+    End({Index_, EntryState::Waiting, {}, reason, refused, nullptr, {}});
 }
 
 void BatchRunner::EndFailed(std::exception_ptr failure)
 {
-    End({Index_, EntryState::Error, Made_, "", false, std::move(failure)});
+    End({Index_, EntryState::Error, Made_, "", false, std::move(failure), {}});
 }
 
 void BatchRunner::End(Ending ending)
 {
+    if (ending.State == EntryState::Error || ending.State == EntryState::Abort)
+        for (size_t k = Reached + 1; k < Plan.size(); ++k)
+            ending.NotTaken.push_back(Plan[k].NameSuffix.empty() ? " [" + std::to_string(k + 1) + "]"
+                                                                   : Plan[k].NameSuffix);
     if (const int32_t duration = Session_.Facts().Duration; duration > 0 && ending.Index >= 0)
         Jobs.SetDuration(ending.Index, duration);
     Index_ = -1;

@@ -38,6 +38,9 @@ public:
         // The converter or the wrapper script could not be had at all: every
         // later entry would fail the same way.
         std::exception_ptr Failure;
+        // An Error's or Abort's tracks that never had their turn, by the
+        // suffixes their outputs would have had.
+        std::vector<std::string> NotTaken;
     };
 
     BatchRunner(ConverterSession &session, MediaProbe &probe, JobList &jobs);
@@ -113,6 +116,7 @@ private:
     double Fraction_ = 0;
     std::vector<TrackSelection::Taken> Plan; // one extraction each
     size_t Step = 0;                         // the one under way
+    size_t Reached = 0;                      // the last one whose turn came
     std::vector<std::string> Made_;          // the finished ones' files
     std::string Notice;
     std::string OutputFile_;

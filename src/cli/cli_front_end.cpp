@@ -270,6 +270,14 @@ void CliFrontEnd::EntryRejected(int index, const std::string &reason, bool refus
     ++Refused_;
 }
 
+void CliFrontEnd::TracksNotTaken(int index, EntryState state, const std::vector<std::string> &tracks)
+{
+    for (const std::string &track : tracks)
+        PrintResultLine(index, state, "",
+                        Arg(Tr("Cli", "The sound track%1 was not extracted: the entry ended before its turn"), {track}));
+    std::fflush(stdout);
+}
+
 bool CliFrontEnd::AllDone() const
 {
     return Eng && Reported_ > 0 && DoneCount == Reported_ && Reported_ + Refused_ == Eng->Jobs.Count();

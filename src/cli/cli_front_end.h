@@ -26,6 +26,7 @@ public:
     void EntryFinished(int index, EntryState state, const std::vector<std::string> &outputs,
                        const std::string &reason) override;
     void EntryRejected(int index, const std::string &reason, bool refused) override;
+    void TracksNotTaken(int index, EntryState state, const std::vector<std::string> &tracks) override;
 
     // JobListObserver
     void EntryChanged(int index) override;

@@ -990,3 +990,30 @@ TEST(QuillonCli, NumberedShardsNumberByThePlaceInTheGivenList)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"0.WAV", "2.WAV", "3.WAV"}));
 }
+
+TEST(QuillonCli, EveryTrackOfAnEntryThatFailedHasItsLine)
+{
+    ScratchDir src, out;
+    const std::string film = src.file("film.mkv");
+    fs::copy_file(Clip("tracks"), film);
+    // This converter cannot extract the first sound track (stream 1).
+    const std::string failing = src.file("ffmpeg.sh");
+    WriteScript(failing, "case \" $* \" in *\" -map 0:1 \"*) echo 'track 1: no good' >&2; exit 1 ;; esac\n"
+                         "exec ffmpeg \"$@\"\n");
+    for (const bool json : {false, true}) {
+        QStringList args{"-q", "-t", "all", "-o", q(out.path().string()), q(film)};
+        if (json)
+            args << "--json";
+        const CliRun run = runCli(args, nullptr, withFfmpeg(failing));
+        EXPECT_EQ(run.exitCode, 1);
+        const std::string untaken = "The sound track [ger] was not extracted: the entry ended before its turn";
+        if (json) {
+            EXPECT_NE(run.out.find("{\"state\":\"Error\",\"source\":" + JsonString(film) + ",\"output\":\"\",\"reason\":" +
+                                   JsonString(untaken)),
+                      std::string::npos)
+                << run.out;
+        } else {
+            EXPECT_EQ(run.out, "Error\t" + film + "\t\ttrack 1: no good\nError\t" + film + "\t\t" + untaken + "\n");
+        }
+    }
+}
