@@ -475,6 +475,7 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
     setMinimumSize(size());
     OutputOptions options = CurrentOptions();
     Settings->LoadSettings(options);
+    ConverterSession::StallLimitSeconds = options.StallSeconds;
     ApplySettings(options);
     if (!ThemeError.empty())
         MsgBox(ThemeError); // once; the program goes on unskinned

@@ -62,6 +62,8 @@ void SettingsStore::LoadSettings(OutputOptions &o) const
             SimultaneousWithinRange(Profile.ReadInteger(Section, "nSimultaneous", DefaultSimultaneousExtractions()));
         o.Track = TrackChoiceOf(Profile.ReadString(Section, "strTrack").value_or("")).value_or("");
         o.KeepDates = Profile.ReadInteger(Section, "bKeepDates", 1) != 0;
+        // Set by hand only: the window has no box for it.
+        o.StallSeconds = std::max(0, Profile.ReadInteger(Section, "nStallLimit", o.StallSeconds));
         const std::string documents = GetDocumentsFolder();
         std::string dir = Profile.ReadString(Section, "strOutputDir").value_or(documents);
         if (!DirectoryExists(dir))

@@ -81,6 +81,8 @@ std::string BatchRunner::RejectionReason() const
         return Tr("Batch", "The source file no longer exists");
     if (Probe.Interrupted())
         return {};
+    if (Session_.Stalled())
+        return ConverterSession::StallReason();
     const int sig = Session_.Runner().LastExitSignal();
     return sig ? endedBySignal(sig) : MediaProbe::RefusalReason(Source, Session_.Facts());
 }
@@ -174,6 +176,11 @@ void BatchRunner::ExtractionEnded()
     const FileIdentity now = IdentityOf(OutputFile_);
     const bool madeNew = now.Inode != 0 && !(now == Reserved.Before()) && FileExists(OutputFile_);
     const bool made = Session_.Runner().LastExitSucceeded() && madeNew && FileSizeOf(OutputFile_) > 0;
+    if (Session_.Stalled() && !StopRequested) {
+        DiscardOutput(madeNew);
+        EndAs(EntryState::Error, ConverterSession::StallReason());
+        return;
+    }
     if (made && (ProbeFirst || sound)) {
         TrackDone();
     } else if (StopRequested) {

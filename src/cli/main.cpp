@@ -179,6 +179,7 @@ int main(int argc, char **argv)
     OutputOptions options;
     try {
         options = startingOptions(programDir, cli);
+        ConverterSession::StallLimitSeconds = options.StallSeconds;
         const std::string missing = MissingOptionMessage(options);
         if (!missing.empty())
             throw UsageError(options.FormatIndex < 0 ? Tr("Cli", "strings.ini selects no format: use --format")

@@ -12,6 +12,24 @@ ConverterSession::ConverterSession(std::string programDir)
     : ProgramDir_(std::move(programDir)), Layout(LayoutOf(ProgramDir_))
 {
     Runner_.TerminateOnDestroy = true;
+    StallTimer.setSingleShot(true);
+    QObject::connect(&StallTimer, &QTimer::timeout, [this] {
+        if (Runner_.Active()) {
+            Stalled_ = true;
+            Runner_.Terminate(0);
+        }
+    });
+}
+
+void ConverterSession::Heard()
+{
+    if (StallLimitSeconds > 0)
+        StallTimer.start(StallLimitSeconds * 1000);
+}
+
+std::string ConverterSession::StallReason()
+{
+    return Arg(Tr("Batch", "The converter said nothing for %1 s and was stopped"), {std::to_string(StallLimitSeconds)});
 }
 
 void ConverterSession::Configure(const std::string &commandLine, NotifyCallback onEnded)
@@ -19,12 +37,15 @@ void ConverterSession::Configure(const std::string &commandLine, NotifyCallback 
     using Stream = ConverterOutputParser::Stream;
     Runner_.SetDefaultErrorMode(true);
     Runner_.OnData = [this](TRedirector &, const char *data, int count) {
+        Heard();
         Parser_.ParseConverterOutput(Stream::Out, data, count);
     };
     Runner_.OnErrorData = [this](TRedirector &, const char *data, int count) {
+        Heard();
         Parser_.ParseConverterOutput(Stream::Err, data, count);
     };
     Runner_.OnTerminated = [this, onEnded = std::move(onEnded)](TRedirector &runner) {
+        StallTimer.stop();
         Parser_.EndRun();
         if (onEnded)
             onEnded(runner);
@@ -47,6 +68,8 @@ std::string ConverterSession::CouldNotRun() const
 void ConverterSession::Start()
 {
     Parser_.BeginRun();
+    Stalled_ = false;
+    Heard();
     try {
         Runner_.Start();
     } catch (const QuillonError &e) {

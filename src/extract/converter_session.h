@@ -8,6 +8,8 @@
 #include "platform/program_layout.h"
 #include "runner/redirector.h"
 
+#include <QTimer>
+
 #include <string>
 
 namespace quillon {
@@ -36,12 +38,25 @@ public:
     // ended as the system ends one it cannot start or load (126, 127).
     std::string CouldNotRun() const;
 
+    // A converter that says nothing for this long hangs: it is stopped, and
+    // Stalled tells so. FFmpeg reports twice a second while it works; what
+    // may keep it quiet is opening a source (a slow network share), so the
+    // limit is generous. 0: never.
+    static inline int StallLimitSeconds = 600;
+    bool Stalled() const { return Stalled_; }
+    // "The converter said nothing for 600 s and was stopped"
+    static std::string StallReason();
+
 private:
+    void Heard();
+
     std::string ProgramDir_;
     ProgramLayout Layout;
     MediaFacts Facts_;
     ConverterOutputParser Parser_{Facts_};
     TRedirector Runner_;
+    QTimer StallTimer;
+    bool Stalled_ = false;
 };
 
 } // namespace quillon

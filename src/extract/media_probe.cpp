@@ -163,8 +163,9 @@ void MediaProbe::StartRun(const std::string &input, std::function<void(bool pass
     Session.Configure(ProbeCommandLine(Session.ConverterProgram(), input), [this, then](TRedirector &runner) {
         // Stopped by us (Stop, the end of the program) says nothing about
         // the source; a converter that crashed on it does, but not for good.
-        Interrupted_ = Interrupted_ || runner.LastTerminateCode().has_value();
-        Crashed_ = Crashed_ || (!runner.LastTerminateCode() && runner.LastExitSignal() != 0);
+        // One that hung and was stopped tells of the file, but not for good either.
+        Interrupted_ = Interrupted_ || (runner.LastTerminateCode().has_value() && !Session.Stalled());
+        Crashed_ = Crashed_ || Session.Stalled() || (!runner.LastTerminateCode() && runner.LastExitSignal() != 0);
         // Without FFmpeg every source would look bad: say what is wrong instead.
         if (const std::string why = Session.CouldNotRun(); !why.empty()) {
             DeleteOpenScript();

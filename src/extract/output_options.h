@@ -27,6 +27,7 @@ struct OutputOptions {
     int Simultaneous = 1;  // extractions (and an add's probes) at once
     std::string Track;     // which sound tracks: "" the first, "all", a language
     bool KeepDates = true; // outputs take their source's modification time
+    int StallSeconds = 600; // a converter silent this long is stopped; 0: never
 
     bool Original() const { return FormatIndex == OriginalFormat; }
 };

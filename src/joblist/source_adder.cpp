@@ -148,6 +148,7 @@ void SourceAdder::StartProbe(Admission &admission, int lane)
         probe.StartProbe(admission.Path, [this, &admission, &probe, lane](const MediaProbe::Outcome &outcome) {
             admission.Outcome = outcome;
             admission.Interrupted = probe.Interrupted();
+            admission.Stalled = Converters.Session(lane).Stalled();
             admission.Facts = Converters.Session(lane).Facts();
             admission.Finished = true;
         });
@@ -177,7 +178,9 @@ void SourceAdder::Conclude(const Admission &admission)
         if (admission.Interrupted)
             return;
         Messages.ShowMessage(Arg(Tr("Batch", "Unsupported or bad video file: %1!"), {admission.Path}));
-        PassOver(admission.Path, PassedOver::Refused, MediaProbe::RefusalReason(admission.Path, admission.Facts));
+        PassOver(admission.Path, PassedOver::Refused,
+                 admission.Stalled ? ConverterSession::StallReason()
+                                   : MediaProbe::RefusalReason(admission.Path, admission.Facts));
         return;
     }
     const MediaFacts &facts = admission.Facts;

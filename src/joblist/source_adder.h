@@ -91,6 +91,7 @@ private:
         std::string Path;
         bool Missing = false;     // no file (or no list file) there
         bool NotAFile = false;    // something that is no regular file
+        bool Stalled = false;     // its probe hung and was stopped
         int Place = -1;
         bool Finished = false;    // its probe has ended
         bool Interrupted = false; // stopped from outside: its answer says nothing

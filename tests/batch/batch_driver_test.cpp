@@ -977,3 +977,29 @@ TEST_F(Batch, TheProgressBarIsNotFullWhileAnEntryStillRuns)
         EXPECT_LT(view.Positions[i], 100) << "position " << i << " of " << positionsAtLastEnd;
     EXPECT_EQ(view.Positions.back(), 100);
 }
+
+TEST_F(Batch, AConverterThatHangsSilentlyIsStoppedAndSaysWhy)
+{
+    struct Limit {
+        Limit() { ConverterSession::StallLimitSeconds = 1; }
+        ~Limit() { ConverterSession::StallLimitSeconds = 600; }
+    } limit;
+    // Extractions hang without a word; so do probes of "hang.mp4".
+    const std::string hanging = sources.file("ffmpeg.sh");
+    WriteScript(hanging, "case \" $* \" in *\" -vn \"*|*hang.mp4*) exec sleep 30 ;; esac\nexec ffmpeg \"$@\"\n");
+    ScopedEnv env("QUILLON_FFMPEG", hanging);
+    std::vector<std::string> reasons;
+    engine->Adder.OnPassedOver = [&](const std::string &, PassedOver, const std::string &reason) {
+        reasons.push_back(reason);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    add({source("mp4", "a.mp4"), source("mp4", "hang.mp4")});
+    EXPECT_EQ(engine->Jobs.Count(), 1);
+    EXPECT_EQ(reasons, std::vector<std::string>{"The converter said nothing for 1 s and was stopped"});
+    ASSERT_TRUE(runBatch(20000));
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_EQ(progress(), std::vector<std::string>{"Error"});
+    EXPECT_EQ(view.Reasons, std::vector<std::string>{"The converter said nothing for 1 s and was stopped"});
+    EXPECT_TRUE(outputs().empty());
+}
