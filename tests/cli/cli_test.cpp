@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 
 using namespace quillon;
@@ -842,6 +843,31 @@ TEST(QuillonCli, OnACaseFoldingDiskASourceIsNeverTheOutputUnderAnotherSpelling)
         EXPECT_TRUE(fs::exists(disk.file("song(1).MP3"))) << kind;
         // Nothing else is left on the disk: no claim, no temporary file.
         EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 6) << kind;
+
+        // A run killed outright leaves nothing that looks like an output
+        // (these disks keep no permission bits to mark one), and the next
+        // run takes the name.
+        const std::string slow = disk.file("slow.mp4");
+        WriteFile(slow, ReadFile(Clip("four")));
+        runCli(
+            {"-q", "-o", q(disk.path()), q(slow)},
+            [&](QProcess &p) {
+                ASSERT_TRUE(PumpUntil([&] { return fs::exists(disk.file(ClaimFileName("slow.MP3"))); }, 10000));
+                QThread::msleep(500);
+                ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+            },
+            withFfmpeg(PacedFfmpeg(true, false)));
+        QThread::msleep(500); // the launcher cleans up after itself
+        std::set<std::string> visible;
+        for (const auto &e : fs::directory_iterator(disk.path()))
+            if (e.path().filename().string()[0] != '.')
+                visible.insert(e.path().filename().string());
+        EXPECT_EQ(visible, (std::set<std::string>{"VID_0001.mp4", "VID_0002.mp4", "song.mp3", "VID_0001(1).MP4",
+                                                  "VID_0002(1).MP4", "song(1).MP3", "slow.mp4"}))
+            << kind;
+        const CliRun next = runCli({"-q", "-o", q(disk.path()), q(slow)});
+        EXPECT_EQ(next.out, "Done\t" + slow + "\t" + disk.file("slow.MP3") + "\t\n") << kind << next.err;
+        EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 8) << kind << ": nothing hidden is left";
     }
 }
 
