@@ -93,13 +93,14 @@ bool listsExactly(const std::string &folder, const std::string &name)
 
 bool SameFileUnderOtherCase(const std::string &candidate, const std::string &source)
 {
+    // Asked for every source of a batch: the names first, they cost nothing.
+    const std::string name = nameOf(candidate), sourceName = nameOf(source);
     struct stat st {};
-    if (::lstat(candidate.c_str(), &st) != 0)
+    if (!sameIgnoringCase(name, sourceName) || ::lstat(candidate.c_str(), &st) != 0)
         return false;
     const std::string folder = realFolderOf(candidate), sourceFolder = realFolderOf(source);
-    const std::string name = nameOf(candidate), sourceName = nameOf(source);
     if (folder.empty() || sourceFolder.empty() || (folder == sourceFolder && name == sourceName) ||
-        !sameIgnoringCase(folder, sourceFolder) || !sameIgnoringCase(name, sourceName))
+        !sameIgnoringCase(folder, sourceFolder))
         return false;
     // A file system that folds case finds the candidate, but lists only the
     // spelling the file was made with.

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <poll.h>
 #include <set>
 #include <sstream>
@@ -179,8 +180,9 @@ int parseArguments(int argc, char **argv, Invocation &inv)
                 value = encoder = mapEncoder(value);
                 vorbisNative = vorbisNative || value == "vorbis";
             } else if (arg == "-map") {
-                if (value.rfind("0:", 0) == 0)
-                    inv.mappedStream = static_cast<int>(plainNumber(value.substr(2)));
+                const std::string index = value.rfind("0:", 0) == 0 ? value.substr(2) : std::string();
+                if (!index.empty() && index.find_first_not_of("0123456789") == std::string::npos)
+                    inv.mappedStream = static_cast<int>(plainNumber(index));
             } else if (arg == "-t" || arg == "-ss") {
                 inv.partOnly = true;
             } else if (arg == "-ar") {
@@ -282,6 +284,11 @@ int runExtraction(Invocation &inv)
     inv.args.insert(inv.args.begin() + 2, "-y");
     inv.args[static_cast<size_t>(inv.outputIndex + 1)] = asFile(partial.Path);
 
+    // The track's own length, asked for while FFmpeg works.
+    std::optional<videoenc::ProbeReport> sourceReport;
+    if (!inv.partOnly && !inv.source.empty())
+        sourceReport.emplace(inv.args[0], inv.source);
+
     const int signals = ::signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK);
     int out[2], err[2], execError[2];
     if (signals < 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0 ||
@@ -381,15 +388,20 @@ int runExtraction(Invocation &inv)
         return failed(1);
     }
     // "Done" means the whole sound track: FFmpeg's success says only that it
-    // read what it could. A decoder that skips damaged frames keeps FFmpeg's
-    // clock going, so the file itself is measured; its last position is only
-    // the fallback.
+    // read what it could. Its last position is the output's length unless it
+    // complained (a decoder that skips damaged frames keeps FFmpeg's clock
+    // going) or it seems short (a copy of some codecs keeps no clock): then
+    // the file itself is measured.
     const int stream = inv.mappedStream >= 0 ? inv.mappedStream : report.SourceStream();
-    if (!inv.partOnly && !inv.source.empty() && stream >= 0) {
-        const double expected = videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], inv.source), stream);
-        double extracted = expected > 0 ? videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], partial.Path), 0, false) : -1;
-        if (extracted < 0)
-            extracted = report.Extracted();
+    if (sourceReport && stream >= 0) {
+        const double expected = videoenc::TrackLength(sourceReport->Take(), stream);
+        double extracted = report.Extracted();
+        if (expected > 0 &&
+            (report.Complained() || extracted < 0 || !videoenc::Shortfall(extracted, expected).empty())) {
+            const double measured = videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], partial.Path).Take(), 0, false);
+            if (measured >= 0)
+                extracted = measured;
+        }
         const std::string shortfall = extracted >= 0 ? videoenc::Shortfall(extracted, expected) : std::string();
         if (!shortfall.empty()) {
             say(shortfall);

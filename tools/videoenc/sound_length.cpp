@@ -44,7 +44,8 @@ bool readSeconds(const std::string &text, double &seconds)
     seconds = 0;
     for (int i = 0; i < count; ++i)
         seconds = seconds * 60 + parts[i];
-    return true;
+    // Thirty years is no length of a sound track; a crafted tag may say so.
+    return std::isfinite(seconds) && seconds < 1e9;
 }
 
 std::string unquoted(std::string value)
@@ -60,6 +61,8 @@ void ExtractionReport::Line(const std::string &line)
 {
     if (line.rfind("Output file is empty, nothing was encoded", 0) == 0)
         NothingEncoded_ = true;
+    if ((!line.empty() && line[0] == '[') || line.rfind("Error", 0) == 0)
+        Complained_ = true;
     if (line.rfind("Stream mapping:", 0) == 0) {
         InMapping = true;
         return;
@@ -114,7 +117,7 @@ double TrackLength(const std::string &report, int stream, bool tagsCount)
     return duration >= 0 ? duration : tagged >= 0 ? tagged : whole;
 }
 
-std::string ProbeReport(const std::string &ffmpeg, const std::string &source)
+ProbeReport::ProbeReport(const std::string &ffmpeg, const std::string &file)
 {
     std::string ffprobe = "ffprobe";
     const size_t slash = ffmpeg.find_last_of('/');
@@ -126,25 +129,41 @@ std::string ProbeReport(const std::string &ffmpeg, const std::string &source)
     }
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
-        return {};
-    const std::string input = "file:" + source;
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return {};
-    }
-    if (pid == 0) {
+        return;
+    const std::string input = "file:" + file;
+    Pid = ::fork();
+    if (Pid == 0) {
         ::dup2(fds[1], 1);
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, 0);
         ::dup2(null, 2);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         ::execlp(ffprobe.c_str(), ffprobe.c_str(), "-v", "error", "-show_entries",
                  "stream=index,duration:stream_tags=DURATION:format=duration", "-of", "flat", input.c_str(),
                  static_cast<char *>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);
+    if (Pid < 0)
+        ::close(fds[0]);
+    else
+        Fd = fds[0];
+}
+
+ProbeReport::~ProbeReport()
+{
+    if (Pid > 0) {
+        ::kill(Pid, SIGKILL);
+        Take();
+    }
+}
+
+std::string ProbeReport::Take()
+{
+    if (Pid <= 0)
+        return {};
     std::string text;
     timespec start{};
     ::clock_gettime(CLOCK_MONOTONIC, &start);
@@ -152,17 +171,17 @@ std::string ProbeReport(const std::string &ffmpeg, const std::string &source)
         timespec now{};
         ::clock_gettime(CLOCK_MONOTONIC, &now);
         const long left = 60000 - (now.tv_sec - start.tv_sec) * 1000 - (now.tv_nsec - start.tv_nsec) / 1000000;
-        pollfd p{fds[0], POLLIN, 0};
+        pollfd p{Fd, POLLIN, 0};
         const int ready = left > 0 ? ::poll(&p, 1, static_cast<int>(left)) : 0;
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0) { // no answer: the length stays unknown
-            ::kill(pid, SIGKILL);
+            ::kill(Pid, SIGKILL);
             text.clear();
             break;
         }
         char buffer[4096];
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(Fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -170,10 +189,12 @@ std::string ProbeReport(const std::string &ffmpeg, const std::string &source)
         if (text.size() < (1u << 20))
             text.append(buffer, static_cast<size_t>(n));
     }
-    ::close(fds[0]);
+    ::close(Fd);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(Pid, &status, 0) < 0 && errno == EINTR) {
     }
+    Pid = -1;
+    Fd = -1;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : std::string();
 }
 

@@ -8,6 +8,7 @@
 // file's whole length is only the last resort).
 
 #include <string>
+#include <sys/types.h>
 
 namespace videoenc {
 
@@ -21,11 +22,17 @@ public:
     int SourceStream() const { return SourceStream_; }
     // FFmpeg's "Output file is empty, nothing was encoded".
     bool NothingEncoded() const { return NothingEncoded_; }
+    // FFmpeg said more than its report: a warning or an error of one of its
+    // parts ("[aac @ 0x...] ...", "Error while decoding..."). Without one,
+    // its last position is the output's length; with one, frames may have
+    // been skipped and only the file itself tells.
+    bool Complained() const { return Complained_; }
 
 private:
     double Extracted_ = -1;
     int SourceStream_ = -1;
     bool NothingEncoded_ = false;
+    bool Complained_ = false;
     bool InMapping = false;
 };
 
@@ -35,10 +42,22 @@ private:
 // measured without tags: a copied tag tells of its source, not of it.
 double TrackLength(const std::string &report, int stream, bool tagsCount = true);
 
-// ffprobe's report of source (a plain path), "" when ffprobe cannot be run
-// or does not answer within a minute. ffmpeg is the FFmpeg the launcher runs:
+// ffprobe's report of a file (a plain path), asked for at once and taken when
+// needed, so that it can run beside FFmpeg; "" when ffprobe cannot be run or
+// does not answer within a minute. ffmpeg is the FFmpeg the launcher runs:
 // its ffprobe is the one beside it, else the one on the PATH.
-std::string ProbeReport(const std::string &ffmpeg, const std::string &source);
+class ProbeReport {
+public:
+    ProbeReport(const std::string &ffmpeg, const std::string &file);
+    ~ProbeReport(); // a report not taken: its ffprobe is stopped
+    ProbeReport(const ProbeReport &) = delete;
+    ProbeReport &operator=(const ProbeReport &) = delete;
+    std::string Take();
+
+private:
+    pid_t Pid = -1;
+    int Fd = -1;
+};
 
 // "" when extracted seconds hold a track of expected seconds, within what
 // encoders and containers round away; otherwise why not, for the user.
