@@ -284,11 +284,6 @@ int runExtraction(Invocation &inv)
     inv.args.insert(inv.args.begin() + 2, "-y");
     inv.args[static_cast<size_t>(inv.outputIndex + 1)] = asFile(partial.Path);
 
-    // The track's own length, asked for while FFmpeg works.
-    std::optional<videoenc::ProbeReport> sourceReport;
-    if (!inv.partOnly && !inv.source.empty())
-        sourceReport.emplace(inv.args[0], inv.source);
-
     const int signals = ::signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK);
     int out[2], err[2], execError[2];
     if (signals < 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0 ||
@@ -323,6 +318,10 @@ int runExtraction(Invocation &inv)
         return failed(127);
     }
     ::close(execError[0]);
+    // The track's own length, asked for while FFmpeg works.
+    std::optional<videoenc::ProbeReport> sourceReport;
+    if (!inv.partOnly && !inv.source.empty())
+        sourceReport.emplace(inv.args[0], inv.source);
 
     pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {signals, POLLIN, 0}};
     int openPipes = 2, status = 0, endedBy = 0;
