@@ -122,10 +122,6 @@ std::vector<AddItem> namedItems(const CliOptions &cli)
     return cli.Sharding ? ShardOf(items, *cli.Sharding) : items;
 }
 
-} // namespace
-
-namespace {
-
 // Standard input, output and error open, if only to /dev/null: a run started
 // with them closed would otherwise open its own files under their numbers and
 // read its messages back as signals, or write results into a converter pipe.
@@ -273,16 +269,18 @@ int main(int argc, char **argv)
     if (cli.ProbeOnly)
         for (int i = 0; i < count; ++i)
             front.PrintProbeLine(i);
-    // Absolute, so that the list loads from any folder, as the window's do.
-    std::vector<std::string> absolute;
-    for (const std::string &source : engine.Jobs.SourcePaths())
-        absolute.push_back(source.empty() || source[0] == '/'
-                               ? source
-                               : std::filesystem::absolute(source).lexically_normal().string());
-    if (cli.SaveList && !SaveListFile(*cli.SaveList, absolute)) {
-        std::fprintf(stderr, "quillon-cli: %s\n",
-                     Arg(Tr("Cli", "cannot write the list file %1"), {*cli.SaveList}).c_str());
-        return 1;
+    if (cli.SaveList) {
+        // Absolute, so that the list loads from any folder, as the window's do.
+        std::vector<std::string> absolute;
+        for (const std::string &source : engine.Jobs.SourcePaths())
+            absolute.push_back(source.empty() || source[0] == '/'
+                                   ? source
+                                   : std::filesystem::absolute(source).lexically_normal().string());
+        if (!SaveListFile(*cli.SaveList, absolute)) {
+            std::fprintf(stderr, "quillon-cli: %s\n",
+                         Arg(Tr("Cli", "cannot write the list file %1"), {*cli.SaveList}).c_str());
+            return 1;
+        }
     }
     if (cli.ProbeOnly || cli.SaveList)
         return withResultsWritten(count > 0 && !passedOver ? 0 : 1);

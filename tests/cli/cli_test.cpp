@@ -1043,3 +1043,21 @@ TEST(QuillonCli, EveryTrackOfAnEntryThatFailedHasItsLine)
         }
     }
 }
+
+TEST(QuillonCli, ASourceThatCannotBeReadSaysSo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "runs quillon-cli as another user: needs root";
+    ScratchDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const std::string locked = dir.file("locked.mp4"), out = dir.file("out");
+    fs::copy_file(Clip("mp4"), locked);
+    fs::permissions(locked, fs::perms::none);
+    fs::create_directory(out);
+    fs::permissions(out, fs::perms::all);
+    // As nobody: root reads every file.
+    const std::string said = outputOf("setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=" +
+                                      shellWord(dir.path().string()) + " " + shellWord(ProgramDir() + "quillon-cli") +
+                                      " -q -f wav -o " + shellWord(out) + " " + shellWord(locked) + " 2>/dev/null");
+    EXPECT_EQ(said, "Error\t" + locked + "\t\tThe source file cannot be read: Permission denied\n");
+}
