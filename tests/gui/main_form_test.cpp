@@ -417,6 +417,29 @@ TEST_F(Window, AFailedRowSaysWhy)
     EXPECT_EQ(form->StatusLine(), "Ready");
 }
 
+TEST_F(Window, ADamagedSourceEndsAnErrorThatSaysHowMuchWasRead)
+{
+    open();
+    // The first four tenths of a ten-second video whose index comes first.
+    const std::string whole = out.file("whole.mp4"), cut = out.file("cut.mp4");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=64x48:rate=10:duration=10 -f lavfi "
+                           "-i sine=duration=10 -c:v mpeg4 -c:a aac -movflags +faststart '" +
+                           whole + "'")
+                              .c_str()),
+              0);
+    const std::string bytes = ReadFile(whole);
+    WriteFile(cut, bytes.substr(0, bytes.size() * 4 / 10));
+    drop({cut});
+    ASSERT_EQ(form->Eng().Jobs.Count(), 1);
+    form->OutputDir = out.path().string() + "/";
+    click("btnConvert");
+    ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 20000));
+    EXPECT_EQ(list()->model()->index(0, 2).data().toString(), "Error");
+    const std::string hint = list()->model()->index(0, 0).data(Qt::ToolTipRole).toString().toStdString();
+    EXPECT_NE(hint.find(" s of 10.0 s of sound could be read: the source is damaged"), std::string::npos) << hint;
+    EXPECT_FALSE(fs::exists(out.file("cut.MP3")));
+}
+
 TEST_F(Window, SettingsAreWrittenWhenTheWindowGoes)
 {
     open();
