@@ -16,7 +16,7 @@
 
 #include "app/main_form.h"
 #include "app/quillon_application.h"
-#include "skin/te_combobox.h"
+#include "skin/controls/te_combobox.h"
 #include "theme/msstyles/theme_msux.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // 30 skinned controls follow with a repaint (target: under 5 ms).
 
 #include "embedded_theme.h"
-#include "skin/te_controls.h"
+#include "skin/controls/te_controls.h"
 #include "theme/msstyles/theme_msux.h"
 #include "theme/te_engine.h"
 

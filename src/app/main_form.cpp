@@ -10,13 +10,13 @@
 #include "platform/file_system.h"
 #include "platform/program_layout.h"
 #include "platform/translation.h"
-#include "skin/te_checkbox.h"
-#include "skin/te_combobox.h"
-#include "skin/te_extctrls.h"
-#include "skin/te_groupbox.h"
-#include "skin/te_label.h"
-#include "skin/te_listview.h"
-#include "skin/te_panel.h"
+#include "skin/controls/te_checkbox.h"
+#include "skin/controls/te_combobox.h"
+#include "skin/controls/te_extctrls.h"
+#include "skin/controls/te_groupbox.h"
+#include "skin/controls/te_label.h"
+#include "skin/controls/te_listview.h"
+#include "skin/controls/te_panel.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -11,9 +11,9 @@
 #include "app/settings_store.h"
 #include "app/version_info.h"
 #include "dialogs/te_directory_dialog.h"
-#include "skin/te_forms.h"
-#include "skin/te_hint.h"
-#include "skin/te_message.h"
+#include "skin/frame/te_forms.h"
+#include "skin/popups/te_hint.h"
+#include "skin/frame/te_message.h"
 #include "theme/te_engine.h"
 
 #include <QWidget>

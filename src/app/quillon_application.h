@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "skin/te_button.h"
+#include "skin/controls/te_button.h"
 
 #include <functional>
 #include <string>

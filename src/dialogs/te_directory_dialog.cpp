@@ -1,8 +1,8 @@
 #include "dialogs/te_directory_dialog.h"
 
 #include "platform/translation.h"
-#include "skin/te_message.h"
-#include "skin/te_panel.h"
+#include "skin/frame/te_message.h"
+#include "skin/controls/te_panel.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -6,11 +6,11 @@
 // second Execute opens on the folder chosen before.
 
 #include "dialogs/te_shell_tree.h"
-#include "skin/te_edit.h"
-#include "skin/te_forms.h"
-#include "skin/te_label.h"
-#include "skin/te_message.h"
-#include "skin/te_panel.h"
+#include "skin/controls/te_edit.h"
+#include "skin/frame/te_forms.h"
+#include "skin/controls/te_label.h"
+#include "skin/frame/te_message.h"
+#include "skin/controls/te_panel.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "dialogs/te_shell_tree.h"
 
 #include "platform/translation.h"
-#include "skin/te_menu.h"
-#include "skin/te_message.h"
+#include "skin/popups/te_menu.h"
+#include "skin/frame/te_message.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>

@@ -7,8 +7,8 @@
 // the list view's skin with the tree's colour, expand marks and folder
 // pictures of our own.
 
-#include "skin/te_listview.h"
-#include "skin/te_message.h"
+#include "skin/controls/te_listview.h"
+#include "skin/frame/te_message.h"
 
 #include <QAbstractItemModel>
 

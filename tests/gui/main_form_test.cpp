@@ -15,12 +15,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "skin/te_checkbox.h"
-#include "skin/te_combobox.h"
-#include "skin/te_extctrls.h"
-#include "skin/te_label.h"
-#include "skin/te_listview.h"
-#include "skin/te_message.h"
+#include "skin/controls/te_checkbox.h"
+#include "skin/controls/te_combobox.h"
+#include "skin/controls/te_extctrls.h"
+#include "skin/controls/te_label.h"
+#include "skin/controls/te_listview.h"
+#include "skin/frame/te_message.h"
 
 #include <QAccessible>
 #include <QFileDialog>

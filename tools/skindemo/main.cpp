@@ -9,13 +9,13 @@
 //   skin-demo [--slow-fade MS]
 
 #include "embedded_theme.h"
-#include "skin/te_button.h"
-#include "skin/te_extctrls.h"
-#include "skin/te_forms.h"
-#include "skin/te_groupbox.h"
-#include "skin/te_label.h"
-#include "skin/te_panel.h"
-#include "skin/te_scrollbar.h"
+#include "skin/controls/te_button.h"
+#include "skin/controls/te_extctrls.h"
+#include "skin/frame/te_forms.h"
+#include "skin/controls/te_groupbox.h"
+#include "skin/controls/te_label.h"
+#include "skin/controls/te_panel.h"
+#include "skin/controls/te_scrollbar.h"
 #include "theme/msstyles/theme_msux.h"
 #include "theme/te_engine.h"
 

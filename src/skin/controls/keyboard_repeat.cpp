@@ -1,4 +1,4 @@
-#include "skin/keyboard_repeat.h"
+#include "skin/controls/keyboard_repeat.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
-#include "skin/te_accessible.h"
+#include "skin/controls/te_accessible.h"
 
-#include "skin/te_checkbox.h"
-#include "skin/te_combobox.h"
-#include "skin/te_extctrls.h"
-#include "skin/te_groupbox.h"
-#include "skin/te_label.h"
-#include "skin/te_panel.h"
+#include "skin/controls/te_checkbox.h"
+#include "skin/controls/te_combobox.h"
+#include "skin/controls/te_extctrls.h"
+#include "skin/controls/te_groupbox.h"
+#include "skin/controls/te_label.h"
+#include "skin/controls/te_panel.h"
 
 #include <QAccessibleWidget>
 

@@ -1,4 +1,4 @@
-#include "skin/te_button.h"
+#include "skin/controls/te_button.h"
 
 #include "theme/te_colors.h"
 

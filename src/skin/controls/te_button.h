@@ -5,7 +5,7 @@
 // Spacing and Alignment. The pointer coming and going fades between the
 // looks through the effect engine (100 ms), in the button's own slot.
 
-#include "skin/te_controls.h"
+#include "skin/controls/te_controls.h"
 
 #include <QImage>
 

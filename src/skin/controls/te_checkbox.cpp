@@ -1,4 +1,4 @@
-#include "skin/te_checkbox.h"
+#include "skin/controls/te_checkbox.h"
 
 #include <QAccessible>
 #include <QFontMetrics>

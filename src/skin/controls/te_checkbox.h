@@ -4,7 +4,7 @@
 // accelerator) moves unchecked to checked (to mixed when AllowGrayed),
 // checked to unchecked and mixed to checked.
 
-#include "skin/te_button.h"
+#include "skin/controls/te_button.h"
 
 namespace quillon {
 

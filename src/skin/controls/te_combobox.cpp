@@ -1,4 +1,4 @@
-#include "skin/te_combobox.h"
+#include "skin/controls/te_combobox.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

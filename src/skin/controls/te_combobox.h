@@ -9,8 +9,8 @@
 // ButtonAlign's side. TTeSComboBox is the toolkit's combo box (its model,
 // keys and accessibility) with the theme's face and the engine's drop-down.
 
-#include "skin/te_edit.h"
-#include "skin/te_listbox.h"
+#include "skin/controls/te_edit.h"
+#include "skin/controls/te_listbox.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,6 +1,7 @@
-#include "skin/te_controls.h"
+#include "skin/controls/te_controls.h"
+#include "skin/controls/te_frame_host.h"
 
-#include "skin/te_accessible.h"
+#include "skin/controls/te_accessible.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -658,6 +659,16 @@ void DrawParentBackground(QWidget &control, TteCanvas &canvas)
         TteMessageEvent end(WM_TEPAINTINGPARENT, 0, 0);
         QCoreApplication::sendEvent(graphic, &end);
     }
+}
+
+TTeFrameHost *FrameHostOf(const QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    for (QObject *child : window->findChildren<QObject *>())
+        if (auto *host = dynamic_cast<TTeFrameHost *>(child))
+            return host;
+    return nullptr;
 }
 
 } // namespace quillon

@@ -17,7 +17,7 @@
 // control is told (WM_TEPAINTINGPARENT) so that it does not paint itself
 // into the picture it asked for.
 
-#include "skin/te_effect.h"
+#include "skin/effects/te_effect.h"
 #include "theme/te_canvas.h"
 #include "theme/te_theme.h"
 #include "theme/te_theme_manager.h"

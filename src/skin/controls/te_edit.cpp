@@ -1,4 +1,4 @@
-#include "skin/te_edit.h"
+#include "skin/controls/te_edit.h"
 
 #include <QKeyEvent>
 #include <QPainter>

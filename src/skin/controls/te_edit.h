@@ -4,7 +4,7 @@
 // what lies under them, in the state the edit is in (disabled, hot,
 // focused, normal), and the text colours come from the theme too.
 
-#include "skin/te_button.h"
+#include "skin/controls/te_button.h"
 
 #include <QLineEdit>
 

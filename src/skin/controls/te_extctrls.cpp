@@ -1,7 +1,7 @@
-#include "skin/te_extctrls.h"
+#include "skin/controls/te_extctrls.h"
 
 #include "platform/quillon_error.h"
-#include "skin/te_forms.h"
+#include "skin/controls/te_frame_host.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -238,12 +238,12 @@ bool TTeStatusBar::SizeGripShown() const
     QWidget *form = window();
     if (!SizeGrip || !form || form->isMaximized())
         return false;
-    const auto *frame = form->findChild<TTeForm *>();
-    if (frame && frame->WindowState() == kwsMaximized)
+    const TTeFrameHost *frame = FrameHostOf(form);
+    if (frame && frame->FrameMaximized())
         return false;
     // The bar's corner is the corner of the form's client area.
     const QPoint corner = mapTo(form, QPoint(width(), height()));
-    const QRect client = frame ? frame->GetClientAreaRect() : form->rect();
+    const QRect client = frame ? frame->FrameClientArea() : form->rect();
     return corner == client.topLeft() + QPoint(client.width(), client.height());
 }
 
@@ -355,8 +355,8 @@ void TTeStatusBar::mousePressEvent(QMouseEvent *event)
 {
     // A press on the grip sizes the form by its bottom-right corner.
     if (event->button() == Qt::LeftButton && SizeGripShown() && SizeGripRect().contains(event->position().toPoint()))
-        if (auto *frame = window()->findChild<TTeForm *>()) {
-            frame->StartDrag(FrameBottomRight, event->globalPosition().toPoint());
+        if (TTeFrameHost *frame = FrameHostOf(window())) {
+            frame->SizeFromCorner(event->globalPosition().toPoint());
             return;
         }
     TTeControl::mousePressEvent(event);

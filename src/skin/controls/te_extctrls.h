@@ -2,7 +2,7 @@
 // Skinned controls of the status area: the progress bar and the status bar
 // with its panels.
 
-#include "skin/te_button.h"
+#include "skin/controls/te_button.h"
 
 namespace quillon {
 

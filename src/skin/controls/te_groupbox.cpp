@@ -1,4 +1,4 @@
-#include "skin/te_groupbox.h"
+#include "skin/controls/te_groupbox.h"
 
 #include <QFontMetrics>
 

@@ -2,7 +2,7 @@
 // TTeGroupBox: a frame around child controls with a caption in a gap of its
 // top edge.
 
-#include "skin/te_checkbox.h"
+#include "skin/controls/te_checkbox.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-#include "skin/te_label.h"
+#include "skin/controls/te_label.h"
 
 #include <QRegularExpression>
 #include <QShortcut>

@@ -3,7 +3,7 @@
 // label fonts (hot tracking optional); TTeAdvancedLabel always follows the
 // current theme and may keep a font of its own.
 
-#include "skin/te_button.h"
+#include "skin/controls/te_button.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-#include "skin/te_listbox.h"
+#include "skin/controls/te_listbox.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 // list-item face for its state and the text in the theme's list-item font
 // of that state.
 
-#include "skin/te_scrollbar.h"
+#include "skin/controls/te_scrollbar.h"
 
 #include <QStringList>
 

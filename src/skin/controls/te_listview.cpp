@@ -1,6 +1,6 @@
-#include "skin/te_listview.h"
+#include "skin/controls/te_listview.h"
 
-#include "skin/te_edit.h"
+#include "skin/controls/te_edit.h"
 
 #include <QMouseEvent>
 #include <QPainter>

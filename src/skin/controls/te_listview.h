@@ -8,7 +8,7 @@
 // kind 0, the last one (when the vertical bar shows) and the empty area
 // after it of kind 2, the others of kind 1.
 
-#include "skin/te_listbox.h"
+#include "skin/controls/te_listbox.h"
 
 #include <QHeaderView>
 #include <QTreeView>

@@ -1,4 +1,4 @@
-#include "skin/te_panel.h"
+#include "skin/controls/te_panel.h"
 
 #include <QFontMetrics>
 

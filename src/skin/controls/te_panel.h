@@ -3,7 +3,7 @@
 // children the theme's content rectangle; TTeTransparentPanel shows its
 // parent through.
 
-#include "skin/te_button.h"
+#include "skin/controls/te_button.h"
 
 namespace quillon {
 

@@ -1,6 +1,6 @@
-#include "skin/te_scrollbar.h"
+#include "skin/controls/te_scrollbar.h"
 
-#include "skin/keyboard_repeat.h"
+#include "skin/controls/keyboard_repeat.h"
 
 #include <QAbstractScrollArea>
 #include <QProxyStyle>

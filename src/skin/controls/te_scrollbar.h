@@ -3,7 +3,7 @@
 // a thumb, mouse tracking with auto-repeat (the keyboard's delay and rate),
 // paging until the thumb reaches the pointer, and OnScroll for every step.
 
-#include "skin/te_controls.h"
+#include "skin/controls/te_controls.h"
 
 #include <QPointer>
 #include <QTimer>

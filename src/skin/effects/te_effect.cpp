@@ -1,4 +1,4 @@
-#include "skin/te_effect.h"
+#include "skin/effects/te_effect.h"
 
 #include "platform/text_case.h"
 #include "theme/te_pixels.h"

@@ -8,7 +8,7 @@
 // Rounding: MulDiv rounds halves away from zero, as the arithmetic these
 // shapes were drawn with; every other value rounds halves to even.
 
-#include "skin/te_effect.h"
+#include "skin/effects/te_effect.h"
 
 #include <algorithm>
 #include <cmath>

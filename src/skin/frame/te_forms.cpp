@@ -1,9 +1,9 @@
-#include "skin/te_forms.h"
+#include "skin/frame/te_forms.h"
 
 #include "platform/translation.h"
-#include "skin/te_menu.h"
+#include "skin/popups/te_menu.h"
 
-#include "skin/window_manager.h"
+#include "skin/frame/window_manager.h"
 
 #include <QApplication>
 #include <QCursor>

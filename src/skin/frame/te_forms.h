@@ -10,7 +10,8 @@
 // The frame works in window coordinates: (0, 0) is the window's top-left
 // corner, the frame rectangle is (0, 0, frame width, frame height).
 
-#include "skin/te_button.h"
+#include "skin/controls/te_button.h"
+#include "skin/controls/te_frame_host.h"
 #include "theme/te_theme.h"
 
 #include <QApplication>
@@ -206,11 +207,16 @@ private:
 // The frame skinned by the theme: its geometry, hit test, region and
 // painting come from the theme's Window group whenever the theme (of the
 // link, else the current one) supports it; otherwise the default frame's.
-class TTeForm : public TTeDefaultForm {
+class TTeForm : public TTeDefaultForm, public TTeFrameHost {
     Q_OBJECT
 public:
     explicit TTeForm(QWidget &window);
     ~TTeForm() override;
+
+    // TTeFrameHost: what a size grip asks.
+    bool FrameMaximized() const override { return WindowState() == kwsMaximized; }
+    QRect FrameClientArea() const override { return GetClientAreaRect(); }
+    void SizeFromCorner(QPoint globalAt) override { StartDrag(FrameBottomRight, globalAt); }
 
     TteThemeBinding Binding;
     QIcon Icon; // the system-menu icon; the application's when empty

@@ -1,8 +1,8 @@
-#include "skin/te_message.h"
+#include "skin/frame/te_message.h"
 
 #include "platform/translation.h"
-#include "skin/te_label.h"
-#include "skin/te_panel.h"
+#include "skin/controls/te_label.h"
+#include "skin/controls/te_panel.h"
 
 #include <QApplication>
 #include <QGuiApplication>

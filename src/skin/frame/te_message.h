@@ -4,8 +4,8 @@
 // row of buttons, laid out from the button font's average character size
 // and centred on the screen. ShowMessage is the program's one-OK message.
 
-#include "skin/te_button.h"
-#include "skin/te_forms.h"
+#include "skin/controls/te_button.h"
+#include "skin/frame/te_forms.h"
 
 #include <QDialog>
 

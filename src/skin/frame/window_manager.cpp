@@ -1,4 +1,4 @@
-#include "skin/window_manager.h"
+#include "skin/frame/window_manager.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "skin/te_hint.h"
+#include "skin/popups/te_hint.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,7 +5,7 @@
 // buttons, the wheel and a change of the active window hide it; moving the
 // pointer over the same control does not.
 
-#include "skin/te_controls.h"
+#include "skin/controls/te_controls.h"
 
 #include <QPersistentModelIndex>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "skin/te_menu.h"
+#include "skin/popups/te_menu.h"
 
 #include <QApplication>
 #include <QKeyEvent>

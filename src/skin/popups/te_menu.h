@@ -7,7 +7,7 @@
 // item's action runs after the popup has gone. The form frame's system menu
 // is such a tree; TTePopupMenu offers the same for any control.
 
-#include "skin/te_button.h"
+#include "skin/controls/te_button.h"
 
 #include <QEventLoop>
 #include <QKeySequence>

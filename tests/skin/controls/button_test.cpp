@@ -1,4 +1,4 @@
-#include "skin/te_button.h"
+#include "skin/controls/te_button.h"
 #include "skin_test_support.h"
 #include "theme/msstyles/theme_msux.h"
 #include "theme/te_engine.h"

@@ -1,5 +1,5 @@
-#include "skin/te_checkbox.h"
-#include "skin/te_groupbox.h"
+#include "skin/controls/te_checkbox.h"
+#include "skin/controls/te_groupbox.h"
 #include "skin_test_support.h"
 #include "theme/msstyles/theme_msux.h"
 #include "theme/te_engine.h"

@@ -1,4 +1,4 @@
-#include "skin/te_controls.h"
+#include "skin/controls/te_controls.h"
 #include "theme/te_engine.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The list view with its header and in-place scroll bars, the engine and
 // toolkit combo boxes with their drop-down, and the edit.
 
-#include "skin/te_combobox.h"
-#include "skin/te_listview.h"
+#include "skin/controls/te_combobox.h"
+#include "skin/controls/te_listview.h"
 #include "skin_test_support.h"
 #include "support/test_support.h"
 

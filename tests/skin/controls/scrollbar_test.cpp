@@ -1,5 +1,5 @@
-#include "skin/keyboard_repeat.h"
-#include "skin/te_scrollbar.h"
+#include "skin/controls/keyboard_repeat.h"
+#include "skin/controls/te_scrollbar.h"
 
 #include <gtest/gtest.h>
 

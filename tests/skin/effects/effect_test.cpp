@@ -1,4 +1,4 @@
-#include "skin/te_effect.h"
+#include "skin/effects/te_effect.h"
 
 #include <gtest/gtest.h>
 

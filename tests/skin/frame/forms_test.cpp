@@ -1,4 +1,4 @@
-#include "skin/te_forms.h"
+#include "skin/frame/te_forms.h"
 #include "skin_test_support.h"
 #include "theme/msstyles/theme_msux.h"
 #include "theme/te_engine.h"

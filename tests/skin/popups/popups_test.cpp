@@ -1,10 +1,10 @@
 // The themed message form, the hint and the popup menu.
 
-#include "skin/te_forms.h"
-#include "skin/te_hint.h"
-#include "skin/te_label.h"
-#include "skin/te_menu.h"
-#include "skin/te_message.h"
+#include "skin/frame/te_forms.h"
+#include "skin/popups/te_hint.h"
+#include "skin/controls/te_label.h"
+#include "skin/popups/te_menu.h"
+#include "skin/frame/te_message.h"
 #include "skin_test_support.h"
 
 #include <gtest/gtest.h>

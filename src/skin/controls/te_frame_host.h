@@ -1,0 +1,30 @@
+#pragma once
+// What a control asks of the skinned frame of its window. A status bar's size
+// grip shows only in the corner of the client area of a window that is not
+// maximised, and a press on it sizes the window by that corner. The frame is
+// built on the controls, so it answers through this, registered as a child
+// of its window.
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace quillon {
+
+class TTeFrameHost {
+public:
+    virtual bool FrameMaximized() const = 0;
+    // The client area, in the window's coordinates.
+    virtual QRect FrameClientArea() const = 0;
+    // Sizes the window by its bottom-right corner from a point of the screen.
+    virtual void SizeFromCorner(QPoint globalAt) = 0;
+
+protected:
+    ~TTeFrameHost() = default;
+};
+
+// The frame of window, or null when it has none of ours.
+TTeFrameHost *FrameHostOf(const QWidget *window);
+
+} // namespace quillon
