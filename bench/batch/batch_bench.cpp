@@ -123,7 +123,8 @@ Clips makeClips(const fs::path &dir, int count, int duration)
         if (i > 0)
             fs::copy_file(first, p);
         clips.paths.push_back(p.string());
-        clips.list += " " + quoted(p.string());
+        clips.list += ' ';
+        clips.list += quoted(p.string());
     }
     return clips;
 }

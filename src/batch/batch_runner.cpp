@@ -297,8 +297,7 @@ void BatchRunner::End(Ending ending)
 {
     if (ending.State == EntryState::Error || ending.State == EntryState::Abort)
         for (size_t k = Reached + 1; k < Plan.size(); ++k)
-            ending.NotTaken.push_back(Plan[k].NameSuffix.empty() ? " [" + std::to_string(k + 1) + "]"
-                                                                   : Plan[k].NameSuffix);
+            ending.NotTaken.push_back(Plan[k].NameSuffix.empty() ? TrackPlaceSuffix(k + 1) : Plan[k].NameSuffix);
     if (const int32_t duration = Session_.Facts().Duration; duration > 0 && ending.Index >= 0)
         Jobs.SetDuration(ending.Index, duration);
     Index_ = -1;

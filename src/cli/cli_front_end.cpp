@@ -162,8 +162,8 @@ void CliFrontEnd::EntryChanged(int index)
     const JobEntry &e = Eng->Jobs.Entry(index);
     if (e.State != EntryState::Running || e.Progress.empty())
         return;
-    const std::string head =
-        "[" + std::to_string(index + 1) + "/" + std::to_string(Eng->Jobs.Count()) + "] " + e.Progress + " ";
+    std::string head = "[";
+    head += std::to_string(index + 1) + "/" + std::to_string(Eng->Jobs.Count()) + "] " + e.Progress + " ";
     // The line is redrawn in place, so it must never wrap: the last column
     // stays free too, as some terminals wrap on writing it.
     const size_t columns = terminalColumns() - 1;

@@ -78,7 +78,12 @@ ReservedOutput ReserveOutputFile(const std::string &source, const OutputOptions 
     const size_t longest = (nameMax > 0 ? static_cast<size_t>(nameMax) : NAME_MAX) - HiddenNameOverhead;
     ReservedOutput out;
     for (int n = 0; n < 1000000; ++n) {
-        const std::string name = fitName(base, (n ? "(" + std::to_string(n) + ")" : "") + "." + format, longest);
+        std::string tail = n ? "(" : "";
+        if (n)
+            tail += std::to_string(n) + ')';
+        tail += '.';
+        tail += format;
+        const std::string name = fitName(base, tail, longest);
         const std::string candidate = options.OutputDir + name;
         // A name of the hidden files' forms would be swept as the remains of
         // a dead run.

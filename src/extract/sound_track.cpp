@@ -171,6 +171,16 @@ std::optional<std::string> TrackChoiceOf(const std::string &text)
     return lower;
 }
 
+std::string TrackPlaceSuffix(size_t place)
+{
+    // Appended piece by piece: GCC 12 takes " [" + to_string(...) for an
+    // overlapping copy (a false -Wrestrict).
+    std::string suffix = " [";
+    suffix += std::to_string(place);
+    suffix += ']';
+    return suffix;
+}
+
 TrackSelection SelectSoundTracks(const std::vector<SoundTrack> &tracks, const std::string &choice)
 {
     TrackSelection s;
@@ -190,7 +200,7 @@ TrackSelection SelectSoundTracks(const std::vector<SoundTrack> &tracks, const st
             if (tracks.size() > 1 && languageIsOnlyOnce(tracks[i].Language))
                 suffix = " [" + tracks[i].Language + "]";
             else if (i > 0)
-                suffix = " [" + std::to_string(i + 1) + "]";
+                suffix = TrackPlaceSuffix(i + 1);
             s.Tracks.push_back({tracks[i], suffix});
         }
         return s;

@@ -59,6 +59,9 @@ struct TrackSelection {
     std::string Notice;
 };
 
+// What sets the output of a source's track number place (from 1) apart: " [2]".
+std::string TrackPlaceSuffix(size_t place);
+
 TrackSelection SelectSoundTracks(const std::vector<SoundTrack> &tracks, const std::string &choice);
 
 } // namespace quillon

@@ -57,7 +57,8 @@ std::set<std::string> availableEncoders()
         dup2(fds[1], 1);
         close(fds[0]);
         close(fds[1]);
-        std::freopen("/dev/null", "w", stderr);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 2);
         const std::string program = ffmpegProgram();
         execlp(program.c_str(), program.c_str(), "-hide_banner", "-nostdin", "-encoders", nullptr);
         _exit(127);
