@@ -17,6 +17,7 @@
 #include "skin/controls/te_label.h"
 #include "skin/controls/te_listview.h"
 #include "skin/controls/te_panel.h"
+#include "skin/popups/te_menu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -636,6 +637,7 @@ QStringList askForFiles(QWidget *parent, const char *name, const QString &title,
     dialog.selectNameFilter(chosenFilter && !chosenFilter->isEmpty() ? *chosenFilter : filters.front());
     if (!proposed.isNull())
         dialog.selectFile(proposed);
+    EndPopupMenus(); // a menu open below would take the dialog's input
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (chosenFilter)

@@ -322,13 +322,17 @@ TEST(Launcher, AStopFromOutsideRemovesWhatWasBeingWritten)
 TEST(SoundLength, ReadsWhatFfmpegAndFfprobeSay)
 {
     videoenc::ExtractionReport report;
-    for (const char *line : {"Stream mapping:", "  Stream #0:2 -> #0:0 (aac (native) -> mp3 (libmp3lame))",
+    for (const char *line : {"  Duration: 00:01:04.00, start: 0.000000, bitrate: 118 kb/s",
+                             "      DURATION        : 00:00:08.500000000",
+                             "  Duration: 00:00:09.00, start: 0.000000, bitrate: 1 kb/s", // a second input's
+                             "Stream mapping:", "  Stream #0:2 -> #0:0 (aac (native) -> mp3 (libmp3lame))",
                              "Press [q] to stop, [?] for help",
                              "size=       1kB time=00:00:00.00 bitrate=N/A speed=   0x",
                              "size=      59kB time=00:01:03.73 bitrate= 130.1kbits/s speed= 217x",
                              "    title           : size= time=99:00:00.00 "})
         report.Line(line);
     EXPECT_EQ(report.SourceStream(), 2);
+    EXPECT_DOUBLE_EQ(report.InputDuration(), 64.0);
     EXPECT_DOUBLE_EQ(report.Extracted(), 63.73);
     EXPECT_FALSE(report.NothingEncoded());
     report.Line("Output file is empty, nothing was encoded (check -ss / -t / -frames parameters if used)");

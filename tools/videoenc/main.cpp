@@ -25,7 +25,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <optional>
 #include <poll.h>
 #include <set>
 #include <sstream>
@@ -319,10 +318,6 @@ int runExtraction(Invocation &inv)
         return failed(127);
     }
     ::close(execError[0]);
-    // The track's own length, asked for while FFmpeg works.
-    std::optional<videoenc::ProbeReport> sourceReport;
-    if (!inv.partOnly && !inv.source.empty())
-        sourceReport.emplace(inv.args[0], inv.source);
 
     pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {signals, POLLIN, 0}};
     int openPipes = 2, status = 0, endedBy = 0;
@@ -390,15 +385,21 @@ int runExtraction(Invocation &inv)
     // "Done" means the whole sound track: FFmpeg's success says only that it
     // read what it could. Its last position is the output's length unless it
     // complained (a decoder that skips damaged frames keeps FFmpeg's clock
-    // going) or it seems short (a copy of some codecs keeps no clock): then
-    // the file itself is measured.
+    // going) or it is short of the input's whole length (a track may end
+    // before the picture; a copy of some codecs keeps no clock). Only then
+    // are the track's own length and the file itself measured, by ffprobe:
+    // the whole ones, nearly all, cost nothing more.
     const int stream = inv.mappedStream >= 0 ? inv.mappedStream : report.SourceStream();
-    if (sourceReport && stream >= 0) {
-        const double expected = videoenc::TrackLength(sourceReport->Take(), stream);
-        double extracted = report.Extracted();
+    double extracted = report.Extracted();
+    const bool doubtful = report.Complained() || extracted < 0 || report.InputDuration() < 0 ||
+                          !videoenc::Shortfall(extracted, report.InputDuration()).empty();
+    if (doubtful && !inv.partOnly && !inv.source.empty() && stream >= 0) {
+        const double expected =
+            videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], inv.source).Take(), stream);
         if (expected > 0 &&
             (report.Complained() || extracted < 0 || !videoenc::Shortfall(extracted, expected).empty())) {
-            const double measured = videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], partial.Path).Take(), 0, false);
+            const double measured =
+                videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], partial.Path).Take(), 0, false);
             if (measured >= 0)
                 extracted = measured;
         }

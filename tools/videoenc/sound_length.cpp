@@ -63,6 +63,14 @@ void ExtractionReport::Line(const std::string &line)
         NothingEncoded_ = true;
     if ((!line.empty() && line[0] == '[') || line.rfind("Error", 0) == 0)
         Complained_ = true;
+    // The first input's: "  Duration: 00:00:10.00, start: 0.000000, bitrate: 118 kb/s".
+    if (const size_t at = line.find("Duration: "); InputDuration_ < 0 && at != std::string::npos &&
+                                                   line.find_first_not_of(' ') == at) {
+        const size_t end = line.find(',', at);
+        double seconds = 0;
+        if (end != std::string::npos && readSeconds(line.substr(at + 10, end - at - 10), seconds))
+            InputDuration_ = seconds;
+    }
     if (line.rfind("Stream mapping:", 0) == 0) {
         InMapping = true;
         return;

@@ -20,6 +20,8 @@ public:
     double Extracted() const { return Extracted_; }
     // The input stream the output's sound comes from ("Stream #0:1 -> #0:0"); -1 unknown.
     int SourceStream() const { return SourceStream_; }
+    // The input's whole length ("  Duration: 00:00:10.00, start: ..."); -1 unknown.
+    double InputDuration() const { return InputDuration_; }
     // FFmpeg's "Output file is empty, nothing was encoded".
     bool NothingEncoded() const { return NothingEncoded_; }
     // FFmpeg said more than its report: a warning or an error of one of its
@@ -30,6 +32,7 @@ public:
 
 private:
     double Extracted_ = -1;
+    double InputDuration_ = -1;
     int SourceStream_ = -1;
     bool NothingEncoded_ = false;
     bool Complained_ = false;

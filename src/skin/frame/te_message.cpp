@@ -3,6 +3,7 @@
 #include "platform/translation.h"
 #include "skin/controls/te_label.h"
 #include "skin/controls/te_panel.h"
+#include "skin/popups/te_menu.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -240,6 +241,9 @@ void TTeDialogForm::AttachFrame(TTeBorderIcons icons, TteCustomThemeLink *link)
 
 int TTeDialogForm::Run()
 {
+    // A menu open below would take the box's keys and mouse, and could not
+    // close before the box has.
+    EndPopupMenus();
     // Over the window the user works in (the window manager keeps it in
     // front of that one), which gets the keyboard back afterwards: without
     // a window manager nobody else hands it back.

@@ -1,5 +1,7 @@
 #include "skin/popups/te_menu.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +19,7 @@ constexpr int SeparatorHeight = 15;
 constexpr int SubMenuDelayMs = 500;
 TTePopupMenu *ShownMenu = nullptr;
 TTePopupView *ShownRoot = nullptr; // the outermost popup of the shown menu
+std::vector<TTePopupView *> TrackingViews; // every popup whose loop runs, outermost first
 
 QString shortCutText(const QKeySequence &key) { return key.toString(QKeySequence::NativeText); }
 
@@ -380,8 +383,10 @@ void TTePopupView::Track()
     Window_->grabMouse();
     qApp->installEventFilter(this);
     StillTimer.start();
+    TrackingViews.push_back(this);
     if (!EndAll)
         Loop.exec();
+    TrackingViews.erase(std::remove(TrackingViews.begin(), TrackingViews.end(), this), TrackingViews.end());
     StillTimer.stop();
     qApp->removeEventFilter(this);
     Window_->releaseMouse();
@@ -403,6 +408,23 @@ void TTePopupView::EndTracking(bool all)
         v->EndAll = v->Done = true;
         v->Loop.exit();
     }
+}
+
+void TTePopupView::StopIntercepting()
+{
+    EndAll = Done = true;
+    Loop.exit();
+    StillTimer.stop();
+    qApp->removeEventFilter(this);
+    Window_->releaseMouse();
+    Window_->hide();
+}
+
+void EndPopupMenus()
+{
+    const std::vector<TTePopupView *> open = TrackingViews;
+    for (TTePopupView *view : open)
+        view->StopIntercepting();
 }
 
 void TTePopupView::Choose(TTeItem *item)

@@ -97,6 +97,10 @@ public:
     void Track();
     // Ends this popup's loop, and its parents' with all.
     void EndTracking(bool all);
+    // Ends the loop and lets go of the input at once: the loop may only
+    // return after a modal loop started above it, whose window must get the
+    // keys and the mouse meanwhile.
+    void StopIntercepting();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -164,5 +168,10 @@ public:
 
 // Hides separators that separate nothing: at either end, or after another.
 void TidySeparators(TTeItem &item);
+
+// Closes every popup menu that is open. A modal loop (a message box, a
+// dialog) calls this before it starts: a menu open below it would otherwise
+// take its input, and could not close until the modal loop has returned.
+void EndPopupMenus();
 
 } // namespace quillon

@@ -317,3 +317,30 @@ TEST(TTeItem, AClickForAnItemThatIsGoneDoesNothing)
     QApplication::processEvents();
     EXPECT_EQ(clicks, 1);
 }
+
+TEST(TTePopupView, AMessageBoxShownWhileAMenuIsOpenTakesTheKeysAndEndsTheMenu)
+{
+    EmbeddedThemeCurrent theme;
+    QWidget owner;
+    owner.show();
+    SystemMenu menu(kwsNormal); // Minimize is hot first
+    TTeMessage message;
+    int answer = -1;
+    bool menuGone = false;
+    message.OnShow = [&](TTeMessageForm &form) {
+        later(form, 50, [&form, &menuGone] {
+            menuGone = shownPopup() == nullptr;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&form, &press);
+        });
+        later(form, 3000, [&form] { form.close(); }); // never hang the suite
+    };
+    // As a batch's error arrives through a queued call while the system or
+    // tray menu is open.
+    QString chosen = menu.Run(owner, {[&] {
+        answer = message.MessageDlg("The converter could not be run", mtCustom, {mbOK});
+    }});
+    EXPECT_EQ(answer, int(mrOk)) << "the box took its Return";
+    EXPECT_TRUE(menuGone) << "the menu closed before the box showed";
+    EXPECT_EQ(chosen, "") << "the box's Return chose nothing in the menu";
+}
