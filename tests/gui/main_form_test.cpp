@@ -550,6 +550,34 @@ TEST_F(Window, SaveAndLoadAListThroughTheDialogs)
     EXPECT_EQ(form->Eng().Jobs.SourcePaths(), (std::vector<std::string>{a, b}));
 }
 
+TEST_F(Window, AltSIsSaveListWhenIdleAndStopDuringABatch)
+{
+    // "&Save List" and "&Stop" share their letter: the first visible,
+    // enabled one takes it.
+    ScopedEnv paced("QUILLON_FFMPEG", PacedFfmpeg(true, false));
+    open();
+    const std::string a = source("four", "a.mp4");
+    drop({a});
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QString title;
+    {
+        QTimer poll;
+        answerFileDialog(poll, QString::fromStdString(out.path().string()), "alts", &title);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
+    }
+    EXPECT_EQ(title, "Save file list");
+    EXPECT_EQ(ReadFile(out.file("alts")), "#Quillon File List\r\n" + a + "\r\n");
+    form->OutputDir = out.path().string() + "/";
+    click("btnConvert");
+    ASSERT_TRUE(PumpUntil([&] { return form->Eng().Jobs.Entry(0).Progress.find('%') != std::string::npos; }, 10000));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 10000));
+    EXPECT_EQ(form->Eng().Jobs.Entry(0).Progress, "Abort");
+}
+
 TEST_F(Window, AConverterThatCannotStartIsShownAndEndsTheAdd)
 {
     fs::remove(programDir.file("videoenc.dll"));

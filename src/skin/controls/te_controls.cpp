@@ -38,8 +38,40 @@ BevelColors BevelColorsOf(TTeBevelCut cut)
     }
 }
 
+namespace {
+
+// The order in which accelerators were made: the first of the controls that
+// share a letter takes it.
+const char *const AcceleratorOrder = "quillonAcceleratorOrder";
+
+// Several controls of a window share an accelerator's letter ("&Save List",
+// "&Stop"): the toolkit then calls the key ambiguous and runs none. The key
+// goes to the first of them, in the order they were made, that is visible
+// and enabled now, as the desktop framework the window comes from does.
+void dispatchShared(const QShortcut &pressed)
+{
+    QWidget *owner = qobject_cast<QWidget *>(pressed.parent());
+    QWidget *window = owner ? owner->window() : nullptr;
+    if (!window)
+        return;
+    QShortcut *first = nullptr;
+    for (QShortcut *s : window->findChildren<QShortcut *>()) {
+        const QWidget *control = qobject_cast<QWidget *>(s->parent());
+        if (s->key() != pressed.key() || !s->isEnabled() || !control || !control->isVisible() ||
+            !control->isEnabled() || !s->property(AcceleratorOrder).isValid())
+            continue;
+        if (!first || s->property(AcceleratorOrder).toLongLong() < first->property(AcceleratorOrder).toLongLong())
+            first = s;
+    }
+    if (first)
+        Q_EMIT first->activated();
+}
+
+} // namespace
+
 void SetAccelerator(QShortcut *&slot, QWidget &owner, const QString &caption, std::function<void()> action)
 {
+    static long long made = 0;
     delete slot;
     slot = nullptr;
     const QKeySequence key = QKeySequence::mnemonic(caption);
@@ -47,12 +79,14 @@ void SetAccelerator(QShortcut *&slot, QWidget &owner, const QString &caption, st
         return;
     slot = new QShortcut(key, &owner);
     slot->setContext(Qt::WindowShortcut);
+    slot->setProperty(AcceleratorOrder, made++);
     QObject::connect(slot, &QShortcut::activated, &owner, [&owner, action = std::move(action)] {
         if (!owner.isEnabled() || !owner.isVisible())
             return;
         owner.setFocus(Qt::ShortcutFocusReason);
         action();
     });
+    QObject::connect(slot, &QShortcut::activatedAmbiguously, &owner, [shortcut = slot] { dispatchShared(*shortcut); });
 }
 
 QString PlainCaption(const QString &caption)
