@@ -278,6 +278,19 @@ void TTeDialogForm::reject() { done(CloseResult); } // the close button
 
 TTeMessageForm::TTeMessageForm(QWidget *parent) : TTeDialogForm(parent) { CloseResult = mrCancel; }
 
+void TTeMessageForm::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text().toUpper();
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && typed.size() == 1 &&
+        typed[0].isLetterOrNumber())
+        for (TTeButton *b : findChildren<TTeButton *>())
+            if (b->isVisible() && b->isEnabled() && b->Caption().toUpper().contains("&" + typed)) {
+                b->Click();
+                return;
+            }
+    TTeDialogForm::keyPressEvent(event);
+}
+
 // ---- The component
 
 TTeMessage::TTeMessage(QObject *parent) : QObject(parent)

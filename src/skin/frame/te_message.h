@@ -94,6 +94,11 @@ class TTeMessageForm : public TTeDialogForm {
     Q_OBJECT
 public:
     explicit TTeMessageForm(QWidget *parent = nullptr);
+
+protected:
+    // A button's letter presses it without Alt too ("Y" for "&Yes"): a
+    // message box has nothing else to type into.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class TTeMessage : public QObject {

@@ -344,3 +344,19 @@ TEST(TTePopupView, AMessageBoxShownWhileAMenuIsOpenTakesTheKeysAndEndsTheMenu)
     EXPECT_TRUE(menuGone) << "the menu closed before the box showed";
     EXPECT_EQ(chosen, "") << "the box's Return chose nothing in the menu";
 }
+
+TEST(TTeMessage, AButtonsLetterPressesItWithoutAlt)
+{
+    EmbeddedThemeCurrent theme;
+    TTeMessage message;
+    for (const auto &[k, text, expected] : {std::tuple{Qt::Key_N, "n", int(mrNo)}, std::tuple{Qt::Key_Y, "Y", int(mrYes)}}) {
+        message.OnShow = [k = k, text = text](TTeMessageForm &form) {
+            later(form, 50, [&form, k, text] {
+                QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+                QApplication::sendEvent(&form, &press);
+            });
+            later(form, 2000, [&form] { form.close(); });
+        };
+        EXPECT_EQ(message.MessageDlg("Move the folder to the trash?", mtConfirmation, {mbYes, mbNo}), expected) << text;
+    }
+}
