@@ -37,6 +37,13 @@ TTeDirectoryPanel::TTeDirectoryPanel(QWidget *parent)
     SelDirLabel->SetCaption(QTr("Dialogs", "Selected directory:"));
     SelDirLabel->SetFocusControl(teSelDir);
     teSelDir->clear(); // the tree's first selection does not fill it
+    // A rename of the chosen folder changes what is chosen.
+    connect(teDirTree->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        const QModelIndex current = teDirTree->currentIndex();
+        if (current.isValid() && current.parent() == from.parent() && current.row() >= from.row() &&
+            current.row() <= to.row())
+            teDirTreeClick();
+    });
 }
 
 void TTeDirectoryPanel::SetDirectory(const QString &path)
@@ -95,6 +102,10 @@ bool TTeDirectoryDialog::Execute()
     cancel->setGeometry(PanelSize.width() / 2 + 5, PanelSize.height(), 70, 25);
     cancel->Cancel = true;
     cancel->ModalResult = mrCancel;
+    // Only a folder is a choice: not the root, not nothing.
+    const auto allowOk = [ok, panel] { ok->setEnabled(!panel->GetDirectory().trimmed().isEmpty()); };
+    QObject::connect(panel->teSelDir, &QLineEdit::textChanged, ok, allowOk);
+    allowOk();
     // Enter takes the folder, Escape and the close button cancel.
     window.AttachFrame(kbiClose | kbiSystemMenu, ThemeLink);
     panel->teDirTree->setFocus();

@@ -1,5 +1,7 @@
 #include "dialogs/te_shell_tree.h"
 
+#include "platform/trash.h"
+
 #include "platform/translation.h"
 #include "skin/popups/te_menu.h"
 #include "skin/frame/te_message.h"
@@ -191,7 +193,7 @@ QVariant TTeFolderModel::data(const QModelIndex &index, int role) const
     const Node *node = NodeOf(index);
     if (!node)
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || role == Qt::EditRole) // a rename starts from the name
         return node->Name;
     if (role == Qt::ToolTipRole && !node->Path.isEmpty())
         return node->Path;
@@ -351,6 +353,7 @@ void TTeShellTreeView::contextMenuEvent(QContextMenuEvent *event)
     const bool below = bool(Model->flags(currentIndex()) & Qt::ItemIsEditable);
     add(QTr("Dialogs", "&Open"), true, [this] { OpenSelected(); });
     add("-", true, {});
+    add(QTr("Dialogs", "New &Folder"), true, [this] { NewFolderInSelected(); });
     add(QTr("Dialogs", "Rena&me"), below, [this] { RenameSelected(); });
     add(QTr("Dialogs", "&Delete"), below, [this] { DeleteSelected(); });
     menu.Popup(event->globalPos().x(), event->globalPos().y());
@@ -360,6 +363,28 @@ void TTeShellTreeView::OpenSelected()
 {
     if (const TTeFolderModel::Node *node = Model->NodeOf(currentIndex()); node && !node->Path.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(node->Path));
+}
+
+void TTeShellTreeView::NewFolderInSelected()
+{
+    TTeFolderModel::Node *node = Model->NodeOf(currentIndex());
+    if (!node || node->Path.isEmpty())
+        return;
+    const QDir parent(node->Path);
+    QString name = QTr("Dialogs", "New Folder");
+    for (int n = 2; parent.exists(name); ++n)
+        name = QTr("Dialogs", "New Folder (%1)").arg(n);
+    if (!parent.mkdir(name)) {
+        if (Model->OnError)
+            Model->OnError(QTr("Dialogs", "Cannot make the folder %1").arg(parent.filePath(name)));
+        return;
+    }
+    // The new folder is chosen, and named in place as a rename is.
+    Refresh(Model->IndexOf(*node));
+    SelectPath(parent.filePath(name));
+    if (OnClick)
+        OnClick();
+    RenameSelected();
 }
 
 void TTeShellTreeView::RenameSelected()
@@ -378,9 +403,11 @@ void TTeShellTreeView::DeleteSelected()
     // left at its path.
     if (ConfirmDelete && !ConfirmDelete(node->Path))
         return;
-    if (!QFile::moveToTrash(node->Path) || QFileInfo::exists(node->Path)) {
+    // Into the desktop's own trash, made when missing: never anywhere else.
+    if (const std::string why = MoveToTrash(node->Path.toStdString()); !why.empty() || QFileInfo::exists(node->Path)) {
         if (Model->OnError)
-            Model->OnError(QTr("Dialogs", "Delete of %1 failed").arg(node->Name));
+            Model->OnError(QTr("Dialogs", "Delete of %1 failed").arg(node->Name) +
+                           (why.empty() ? QString() : ": " + QString::fromStdString(why)));
         return;
     }
     TTeFolderModel::Node *parentNode = node->Parent;
@@ -433,8 +460,8 @@ QString TTeShellTreeView::SelectedPath() const
     const QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
     if (selected.isEmpty())
         return {};
-    const TTeFolderModel::Node *node = Model->NodeOf(selected.front());
-    return node->Path.isEmpty() ? node->Name : node->Path;
+    // The root ("Desktop") is no folder: nothing to choose.
+    return Model->NodeOf(selected.front())->Path;
 }
 
 void TTeShellTreeView::Refresh(const QModelIndex &index)

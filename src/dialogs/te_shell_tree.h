@@ -72,8 +72,8 @@ public:
     // Selects the folder at path, expanding its ancestors; a path that
     // names no folder fails with "Error setting path".
     void SelectPath(const QString &path);
-    // The selected folder's full path; the root's name for the root; empty
-    // without a selection.
+    // The selected folder's full path; empty for the root, which is no
+    // folder, and without a selection.
     QString SelectedPath() const;
     // Reads the folder of index anew, keeping what was expanded and selected.
     void Refresh(const QModelIndex &index);
@@ -87,6 +87,8 @@ public:
     };
     // The context menu's commands on the selected folder.
     void OpenSelected();
+    // Makes "New Folder" in the selected folder, selects it and starts its rename.
+    void NewFolderInSelected();
     void RenameSelected();
     void DeleteSelected();
 

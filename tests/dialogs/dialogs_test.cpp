@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineEdit>
+#include <QUrl>
 #include <QTimer>
 
 #include <fstream>
@@ -66,9 +68,10 @@ TEST(TTeDirectoryDialog, FirstOpenTypedPathAndSecondOpenOnThePreviousFolder)
         EXPECT_EQ(window.findChild<TTeButton *>("Cancel")->geometry(), QRect(131, 261, 70, 25));
         EXPECT_EQ(panel.DirSpecLabel->Caption(), "Please specify a directory");
         EXPECT_EQ(panel.SelDirLabel->Caption(), "Selected directory:");
-        EXPECT_EQ(panel.teDirTree->SelectedPath(), "Desktop");
+        EXPECT_EQ(panel.teDirTree->SelectedPath(), "") << "the root, Desktop, is no folder";
         EXPECT_TRUE(panel.teDirTree->isExpanded(panel.teDirTree->currentIndex()));
         EXPECT_EQ(panel.GetDirectory(), "");
+        EXPECT_FALSE(window.findChild<TTeButton *>("OK")->isEnabled()) << "nothing to take yet";
         QTimer::singleShot(0, &window, [&] {
             panel.teSelDir->setText(chosen);
             window.findChild<TTeButton *>("OK")->Click();
@@ -121,4 +124,76 @@ TEST(TTeShellTreeView, RenameAndDeleteAFolder)
     EXPECT_FALSE(fs::exists(dir.file("new name")));
     EXPECT_EQ(tree.SelectedPath(), QString::fromStdString(dir.path().string())) << "the parent is chosen";
     EXPECT_EQ(folders.rowCount(tree.currentIndex()), 1) << "only \"taken\" is left";
+}
+
+TEST(TTeShellTreeView, DeleteGoesIntoTheHomeTrashEvenWhenThereIsNone)
+{
+    // A fresh home: no ~/.local/share at all, and a working folder of its own.
+    ScratchDir home, dir, work;
+    const QByteArray homeBefore = qgetenv("HOME"), dataBefore = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    qunsetenv("XDG_DATA_HOME");
+    const QString cwdBefore = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(work.path().string()));
+    fs::create_directories(dir.file("gone/inner"));
+    TTeShellTreeView tree;
+    tree.ConfirmDelete = [](const QString &) { return true; };
+    QStringList errors;
+    tree.Folders().OnError = [&](const QString &message) { errors << message; };
+    tree.SelectPath(QString::fromStdString(dir.file("gone")));
+    tree.DeleteSelected();
+    QDir::setCurrent(cwdBefore);
+    qputenv("HOME", homeBefore);
+    if (!dataBefore.isNull())
+        qputenv("XDG_DATA_HOME", dataBefore);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_FALSE(fs::exists(dir.file("gone")));
+    const std::string trash = home.file(".local/share/Trash");
+    EXPECT_TRUE(fs::is_directory(trash + "/files/gone/inner"));
+    const std::string info = ReadFile(trash + "/info/gone.trashinfo");
+    EXPECT_EQ(info.rfind("[Trash Info]\nPath=" + QUrl::toPercentEncoding(QString::fromStdString(dir.file("gone")), "/").toStdString() +
+                             "\nDeletionDate=",
+                         0),
+              0u)
+        << info;
+    EXPECT_TRUE(fs::is_empty(work.path())) << "nothing lands in the working folder";
+}
+
+TEST(TTeShellTreeView, ANewFolderIsMadeSelectedAndNamedInPlace)
+{
+    ScratchDir dir;
+    fs::create_directories(dir.file("New Folder"));
+    TTeShellTreeView tree;
+    tree.resize(300, 300);
+    tree.show();
+    tree.SelectPath(QString::fromStdString(dir.path().string()));
+    tree.NewFolderInSelected();
+    EXPECT_TRUE(fs::is_directory(dir.file("New Folder (2)")));
+    EXPECT_EQ(tree.SelectedPath(), QString::fromStdString(dir.file("New Folder (2)")));
+    // The rename starts from the name, beside the row's indent and picture.
+    auto *editor = tree.findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), "New Folder (2)");
+    EXPECT_EQ(editor->selectedText(), "New Folder (2)");
+    EXPECT_GE(editor->geometry().left(), tree.visualRect(tree.currentIndex()).left() +
+                                             tree.RowIndentOf(tree.currentIndex()));
+}
+
+TEST(TTeDirectoryDialog, RenamingTheChosenFolderChoosesItsNewName)
+{
+    EmbeddedThemeCurrent theme;
+    ScratchDir dir;
+    fs::create_directories(dir.file("before"));
+    TTeDirectoryDialog dialog;
+    dialog.Directory = QString::fromStdString(dir.file("before"));
+    dialog.OnShow = [&](TTeDialogForm &window, TTeDirectoryPanel &panel) {
+        QTimer::singleShot(0, &window, [&] {
+            TTeShellTreeView &tree = *panel.teDirTree;
+            ASSERT_TRUE(tree.Folders().setData(tree.currentIndex(), "after"));
+            window.findChild<TTeButton *>("OK")->Click();
+        });
+    };
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Directory, QString::fromStdString(dir.file("after")));
 }

@@ -168,10 +168,19 @@ public:
         hint.setHeight(std::max(17, option.fontMetrics.height() + 4));
         return hint;
     }
-    // Names are edited in the skin's own edit.
+    // Names are edited in the skin's own edit, beside the row's indent and
+    // picture, which the view draws itself.
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         return new TTeSEdit(parent);
+    }
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override
+    {
+        QRect place = option.rect;
+        if (const auto *view = qobject_cast<const TTeListView *>(parent()))
+            place.setLeft(place.left() + view->RowIndentOf(index));
+        editor->setGeometry(place);
     }
 };
 } // namespace

@@ -75,6 +75,8 @@ public:
     TteListFace FaceOf(const QModelIndex &index) const;
     // The first column as wide as the others leave of the width (at least 40).
     void FitColumns();
+    // Where a row's text (and its editor) begins.
+    int RowIndentOf(const QModelIndex &index) const { return RowIndent(index); }
 
 protected:
     // A tree's room before a row's first column, and what it draws there

@@ -265,9 +265,10 @@ void TTeDialogForm::keyPressEvent(QKeyEvent *event)
     // the default button and Escape the cancel button.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter || event->key() == Qt::Key_Escape) {
-        if (TTeButton *b = Button(enter))
-            b->Click();
-        else if (!enter)
+        if (TTeButton *b = Button(enter)) {
+            if (b->isEnabled()) // OK stays out of reach while there is nothing to take
+                b->Click();
+        } else if (!enter)
             reject();
         return;
     }
