@@ -310,21 +310,12 @@ bool TTeDefaultForm::Restore()
     const TTeWindowState from = State;
     switch (from) {
     case kwsMaximized:
-        if (Previous == kwsMinimized && MinimizeApplication)
-            return false;
+        // Always to the normal bounds, however the window got maximized (from
+        // the minimized strip, from rolled up): anything else could leave it
+        // stuck maximized, or swinging between two states for ever.
         State = kwsNormal;
+        Previous = kwsMaximized;
         SetBounds(Saved);
-        if (Previous == kwsRollup) {
-            Previous = kwsMaximized;
-            State = kwsRollup;
-            SetBounds(GetRolledUpRect());
-        } else if (Previous == kwsMinimized) {
-            Previous = kwsNormal;
-            State = kwsMaximized;
-            SetBounds(GetMaximizedRect());
-        } else {
-            Previous = kwsMaximized;
-        }
         return true;
     case kwsMinimized:
     case kwsTray:
@@ -378,7 +369,8 @@ QRect TTeDefaultForm::DraggedBounds(int hit, QRect start, QPoint anchor, QPoint 
     }
     if (!Dragging.Sizeable || State != kwsNormal || hit < FrameLeft || hit > FrameBottomRight || hit == FrameBorder)
         return start;
-    const QSize minimum = GetMinTrackSize(), maximum = GetMaxTrackSize();
+    // A minimum larger than the work area wins over the maximum it gives.
+    const QSize minimum = GetMinTrackSize(), maximum = GetMaxTrackSize().expandedTo(minimum);
     int l = start.left(), t = start.top(), r = start.left() + start.width(), b = start.top() + start.height();
     const bool left = hit == FrameLeft || hit == FrameTopLeft || hit == FrameBottomLeft;
     const bool right = hit == FrameRight || hit == FrameTopRight || hit == FrameBottomRight;

@@ -158,6 +158,51 @@ TEST(TTeDefaultForm, MaximizeThenRestoreGivesTheBoundsBack)
     EXPECT_EQ(window.geometry(), QRect(60, 70, 300, 200));
 }
 
+TEST(TTeDefaultForm, RestoreFromMaximizedAlwaysGivesTheNormalBounds)
+{
+    // Maximized from the minimized strip, or from rolled up: a window with
+    // no window manager must never stick maximized nor swing between states.
+    QWidget window;
+    window.setGeometry(60, 70, 300, 200);
+    TTeDefaultForm frame(window);
+    struct Case {
+        const char *name;
+        bool (TTeDefaultForm::*first)();
+    };
+    for (const Case &c : {Case{"minimized", &TTeDefaultForm::Minimize}, Case{"rolled up", &TTeDefaultForm::Rollup}}) {
+        ASSERT_TRUE((frame.*c.first)()) << c.name;
+        ASSERT_TRUE(frame.Maximize()) << c.name;
+        EXPECT_EQ(frame.WindowState(), kwsMaximized) << c.name;
+        ASSERT_TRUE(frame.Restore()) << c.name;
+        EXPECT_EQ(frame.WindowState(), kwsNormal) << c.name;
+        EXPECT_EQ(window.geometry(), QRect(60, 70, 300, 200)) << c.name;
+        frame.Restore();
+        EXPECT_EQ(frame.WindowState(), kwsNormal) << c.name << ": a second restore changes nothing";
+        EXPECT_EQ(window.geometry(), QRect(60, 70, 300, 200)) << c.name;
+        // And the caption's double click maximizes and restores again.
+        ASSERT_TRUE(frame.Maximize());
+        ASSERT_TRUE(frame.Maximize());
+        EXPECT_EQ(frame.WindowState(), kwsNormal) << c.name;
+    }
+}
+
+TEST(TTeDefaultForm, AMinimumLargerThanTheWorkAreaHoldsWhileSizing)
+{
+    QWidget window;
+    const QRect work = workArea();
+    window.setGeometry(work.left(), work.top(), 300, 200);
+    TTeDefaultForm frame(window);
+    frame.MinConstraint = QSize(work.width() + 200, work.height() + 100);
+    const QRect start(work.topLeft(), frame.MinConstraint);
+    const QPoint anchor = start.bottomRight();
+    for (const int hit : {FrameRight, FrameLeft, FrameBottom, FrameTop, FrameBottomRight}) {
+        const QRect sized = frame.DraggedBounds(hit, start, anchor, anchor - QPoint(50, 50));
+        EXPECT_GE(sized.width(), frame.MinConstraint.width()) << hit;
+        EXPECT_GE(sized.height(), frame.MinConstraint.height()) << hit;
+        EXPECT_EQ(sized, start) << hit << ": nothing to give, the window stays";
+    }
+}
+
 TEST(TTeDefaultForm, VetoesAndATrayThatIsNotThere)
 {
     QWidget window;
