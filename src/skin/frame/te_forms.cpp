@@ -6,6 +6,7 @@
 #include "skin/frame/window_manager.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -628,8 +629,16 @@ void TTeForm::ShowSystemMenu(QPoint globalAt)
         SystemMenu->Add(item);
     }
     SystemMenuShown = true;
+    const qint64 shownAt = QDateTime::currentMSecsSinceEpoch();
     PopupItem(*SystemMenu, nullptr, globalAt);
     SystemMenuShown = false;
+    // A double click on the icon closes the window: the menu its first click
+    // opened was closed by the second, on the icon again.
+    const TTeDismissingPress press = LastDismissingPress();
+    const QRect icon = GetCaptionButtonRect(kbiSystemMenu);
+    if (press.Time >= shownAt && press.Time - shownAt <= QApplication::doubleClickInterval() && !icon.isEmpty() &&
+        QRect(Window.mapToGlobal(icon.topLeft()), icon.size()).contains(press.At))
+        Click(FrameClose);
 }
 
 void TTeForm::Click(int hit)
@@ -679,7 +688,7 @@ void TTeForm::UpdateHover(QPoint p)
     case HTBOTTOMRIGHT: Window.setCursor(Qt::SizeFDiagCursor); break;
     case HTTOPRIGHT:
     case HTBOTTOMLEFT: Window.setCursor(Qt::SizeBDiagCursor); break;
-    default: Window.setCursor(Qt::ArrowCursor); break;
+    default: Window.unsetCursor(); break; // the form's own, over the client too
     }
     if (hit != HoverHit) {
         HoverHit = hit;
@@ -805,9 +814,13 @@ bool TTeForm::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease: Release(static_cast<QMouseEvent *>(event)); return true;
     case QEvent::MouseButtonDblClick: DoubleClick(static_cast<QMouseEvent *>(event)); return true;
     case QEvent::Leave:
-        if (!Dragging_ && HoverHit != FrameNone) {
-            HoverHit = FrameNone;
-            Window.update();
+        // Into the client (or out of the window): no sizing cursor there.
+        if (!Dragging_) {
+            Window.unsetCursor();
+            if (HoverHit != FrameNone) {
+                HoverHit = FrameNone;
+                Window.update();
+            }
         }
         return false;
     default: return false;

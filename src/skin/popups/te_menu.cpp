@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +21,7 @@ constexpr int SubMenuDelayMs = 500;
 TTePopupMenu *ShownMenu = nullptr;
 TTePopupView *ShownRoot = nullptr; // the outermost popup of the shown menu
 std::vector<TTePopupView *> TrackingViews; // every popup whose loop runs, outermost first
+TTeDismissingPress DismissingPress;
 
 QString shortCutText(const QKeySequence &key) { return key.toString(QKeySequence::NativeText); }
 
@@ -420,6 +422,8 @@ void TTePopupView::StopIntercepting()
     Window_->hide();
 }
 
+TTeDismissingPress LastDismissingPress() { return DismissingPress; }
+
 void EndPopupMenus()
 {
     const std::vector<TTePopupView *> open = TrackingViews;
@@ -528,6 +532,7 @@ bool TTePopupView::HandleMouse(QEvent::Type type, QPoint global)
         }
         if (onAHotItem())
             return true;
+        DismissingPress = {global, QDateTime::currentMSecsSinceEpoch()};
         EndTracking(true);
         return type != QEvent::MouseButtonDblClick;
     case QEvent::MouseButtonRelease:

@@ -174,4 +174,14 @@ void TidySeparators(TTeItem &item);
 // take its input, and could not close until the modal loop has returned.
 void EndPopupMenus();
 
+// The last press outside every popup, which closed the menus: where on the
+// screen, and when (ms of QDateTime::currentMSecsSinceEpoch; -1 for none).
+// The system menu's icon reads a double click from it: the menu opened at
+// the first click takes the second.
+struct TTeDismissingPress {
+    QPoint At;
+    qint64 Time = -1;
+};
+TTeDismissingPress LastDismissingPress();
+
 } // namespace quillon

@@ -369,3 +369,61 @@ TEST(TTeForm, TheMouseOnTheFrameMovesMaximizesAndCloses)
     QTest::mouseClick(&window, Qt::LeftButton, {}, close);
     EXPECT_FALSE(window.isVisible());
 }
+
+TEST(TTeForm, TheSizingCursorStaysOnTheBorder)
+{
+    EmbeddedThemeCurrent theme;
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    auto *client = new QWidget(&window);
+    TTeForm frame(window);
+    frame.Attach(*client);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect area = frame.GetClientAreaRect();
+    const QPoint border(window.width() - 2, area.top() + area.height() / 2);
+    ASSERT_EQ(frame.FrameHitTest(border), FrameRight);
+    QMouseEvent move(QEvent::MouseMove, QPointF(border), QPointF(window.mapToGlobal(border)), Qt::NoButton,
+                     Qt::NoButton, {});
+    QApplication::sendEvent(&window, &move);
+    EXPECT_EQ(client->cursor().shape(), Qt::SizeHorCursor) << "the border's cursor";
+    // The pointer goes on into the client: the window is left for its child.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&window, &leave);
+    EXPECT_EQ(client->cursor().shape(), Qt::ArrowCursor) << "over the client the form's own cursor";
+}
+
+TEST(TTeForm, ADoubleClickOnTheIconCloses)
+{
+    EmbeddedThemeCurrent theme;
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    auto *client = new QWidget(&window);
+    TTeForm frame(window);
+    frame.BorderIcons = kbiClose | kbiSystemMenu | kbiMinimize | kbiMaximize;
+    frame.Attach(*client);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint icon = frame.GetCaptionButtonRect(kbiSystemMenu).center();
+    ASSERT_EQ(frame.FrameHitTest(icon), FrameSystemMenu);
+    // The first click opens the system menu; the second press goes to the
+    // menu, which holds the mouse, on the icon again.
+    QTimer::singleShot(50, [&] {
+        QWidget *popup = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "PopupWindow" && w->isVisible())
+                popup = w;
+        ASSERT_NE(popup, nullptr);
+        const QPoint global = window.mapToGlobal(icon);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(popup->mapFromGlobal(global)), QPointF(global),
+                          Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(popup, &press);
+    });
+    QTimer::singleShot(2000, [] { // never hang the suite
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "PopupWindow" && w->isVisible())
+                w->hide();
+    });
+    QTest::mouseClick(&window, Qt::LeftButton, {}, icon);
+    EXPECT_FALSE(window.isVisible()) << "closed";
+}
