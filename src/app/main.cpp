@@ -86,6 +86,7 @@ int main(int argc, char **argv)
         // settings are still written when the window goes.
         if (!form.TerminateRequested()) {
             form.show();
+            form.activateWindow(); // with no window manager nobody else gives it the keyboard
             code = QApplication::exec();
         }
         app.OnException = nullptr;

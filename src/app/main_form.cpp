@@ -638,7 +638,11 @@ QStringList askForFiles(QWidget *parent, const char *name, const QString &title,
     if (!proposed.isNull())
         dialog.selectFile(proposed);
     EndPopupMenus(); // a menu open below would take the dialog's input
-    if (dialog.exec() != QDialog::Accepted)
+    const int answer = dialog.exec();
+    // Without a window manager nobody else hands the keyboard back.
+    if (parent)
+        parent->activateWindow();
+    if (answer != QDialog::Accepted)
         return {};
     if (chosenFilter)
         *chosenFilter = dialog.selectedNameFilter();

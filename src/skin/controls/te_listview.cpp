@@ -202,9 +202,11 @@ TTeListView::TTeListView(QWidget *parent) : QTreeView(parent), Header_(new TTeHe
             OnScroll();
     };
     // A column dragged wider or narrower is reported once, when the drag ends.
-    connect(Header_, &QHeaderView::sectionResized, this, [this] {
+    connect(Header_, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (Header_->EdgePressed)
             Header_->ColumnDragged = true;
+        if (column == 0 && !SizingFirstColumn)
+            FirstColumnWanted = size;
     });
     ApplyThemeColors();
 }
@@ -307,7 +309,15 @@ void TTeListView::FitColumns()
     for (int column = 1; column < Header_->count(); ++column)
         if (!Header_->isSectionHidden(column))
             others += Header_->sectionSize(column);
-    Header_->resizeSection(0, std::max(40, viewport()->width() - others));
+    SizeFirstColumn(viewport()->width() - others);
+}
+
+void TTeListView::SizeFirstColumn(int width)
+{
+    FirstColumnWanted = width;
+    SizingFirstColumn = true;
+    Header_->resizeSection(0, std::max(40, width));
+    SizingFirstColumn = false;
 }
 
 bool TTeListView::viewportEvent(QEvent *e)
@@ -318,10 +328,10 @@ bool TTeListView::viewportEvent(QEvent *e)
         const auto *resize = static_cast<QResizeEvent *>(e);
         const int change = resize->size().width() - resize->oldSize().width();
         const bool handled = QTreeView::viewportEvent(e);
-        if (resize->oldSize().width() < 0)
+        if (resize->oldSize().width() < 0 || !FirstColumnWanted)
             FitColumns(); // the first size it gets
         else if (change != 0)
-            Header_->resizeSection(0, std::max(40, Header_->sectionSize(0) + change));
+            SizeFirstColumn(*FirstColumnWanted + change);
         return handled;
     }
     if (e->type() == QEvent::Wheel) {

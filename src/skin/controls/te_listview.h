@@ -10,6 +10,7 @@
 
 #include "skin/controls/te_listbox.h"
 
+#include <optional>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -94,8 +95,15 @@ protected:
 
 private:
     void PaintFrame(QPainter &painter);
+    // Sets the first column's width as the view's own, not the user's.
+    void SizeFirstColumn(int width);
 
     TTeHeaderView *Header_;
+    // The width the first column would have without its 40-pixel floor: a
+    // view shrunk to nothing (a minimized strip) and grown back gives every
+    // column its width back. The user's own widths replace it.
+    std::optional<int> FirstColumnWanted;
+    bool SizingFirstColumn = false;
     std::unique_ptr<TTeSubScrollBar> Bars;
 
 public:

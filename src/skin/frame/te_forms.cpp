@@ -323,6 +323,9 @@ bool TTeDefaultForm::Restore()
         if (from == kwsTray) {
             if (ShowTrayIcon)
                 ShowTrayIcon(false);
+            // A window the window manager had minimized before keeps that
+            // mark while hidden, and would come back iconic and out of reach.
+            Window.setWindowState(Window.windowState() & ~Qt::WindowMinimized);
             Window.show();
             Window.raise();
             Window.activateWindow();
@@ -699,8 +702,11 @@ void TTeForm::UpdateHover(QPoint p)
 void TTeForm::Press(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
-    if (!Window.isActiveWindow())
+    // Without a window manager a press must raise the window itself too.
+    if (!Window.isActiveWindow()) {
+        Window.raise();
         Window.activateWindow();
+    }
     PressedHit = HoverHit = FrameHitTest(p);
     Window.update();
     const TTeHitAnswer answer = HitAnswerOf(PressedHit, Dragging, WindowState() == kwsMaximized);

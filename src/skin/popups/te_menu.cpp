@@ -383,6 +383,11 @@ void TTePopupView::Track()
             SetHot(under);
     LastPoint = cursor;
     Window_->grabMouse();
+    // With no window of ours active (the tray's menu while the window is
+    // hidden), the keys would reach nobody: the popup takes them.
+    KeyboardGrabbed = !ParentView && !QApplication::activeWindow();
+    if (KeyboardGrabbed)
+        Window_->grabKeyboard();
     qApp->installEventFilter(this);
     StillTimer.start();
     TrackingViews.push_back(this);
@@ -392,6 +397,8 @@ void TTePopupView::Track()
     StillTimer.stop();
     qApp->removeEventFilter(this);
     Window_->releaseMouse();
+    if (KeyboardGrabbed)
+        Window_->releaseKeyboard();
     if (ParentView && !EndAll)
         ParentView->Window().grabMouse();
     Tracking = false;
@@ -419,6 +426,9 @@ void TTePopupView::StopIntercepting()
     StillTimer.stop();
     qApp->removeEventFilter(this);
     Window_->releaseMouse();
+    if (KeyboardGrabbed)
+        Window_->releaseKeyboard();
+    KeyboardGrabbed = false;
     Window_->hide();
 }
 

@@ -337,3 +337,31 @@ TEST(TTeSEdit, FrameStatesAndSidewaysArrows)
     EXPECT_EQ(edit->StateCode(), EditDisabled);
     EXPECT_EQ(edit->palette().color(QPalette::Base).alpha(), 0) << "the frame below is the background";
 }
+
+TEST(TTeListView, ColumnsKeepTheirWidthsOverEveryChangeOfSize)
+{
+    // The window minimized to a strip and restored, maximized and restored:
+    // every column comes back as it was, the user's widths too.
+    EmbeddedThemeCurrent theme;
+    TTeListView list;
+    list.resize(409, 200);
+    list.setModel(rows(&list, 3));
+    list.AutoSizeColumn = true;
+    list.show();
+    settle();
+    list.FitColumns();
+    list.header()->resizeSection(1, list.header()->sectionSize(1) + 30); // the user widens Information
+    const auto widths = [&] {
+        std::vector<int> w;
+        for (int c = 0; c < list.header()->count(); ++c)
+            w.push_back(list.header()->sectionSize(c));
+        return w;
+    };
+    const std::vector<int> before = widths();
+    for (int cycle = 0; cycle < 3; ++cycle)
+        for (const QSize size : {QSize(60, 20), QSize(409, 200), QSize(1200, 800), QSize(409, 200)}) {
+            list.resize(size);
+            settle();
+        }
+    EXPECT_EQ(widths(), before);
+}

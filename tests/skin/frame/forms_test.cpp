@@ -427,3 +427,21 @@ TEST(TTeForm, ADoubleClickOnTheIconCloses)
     QTest::mouseClick(&window, Qt::LeftButton, {}, icon);
     EXPECT_FALSE(window.isVisible()) << "closed";
 }
+
+TEST(TTeDefaultForm, BackFromTheTrayAWindowTheWindowManagerHadMinimizedIsNotIconic)
+{
+    QWidget window;
+    window.setGeometry(60, 70, 300, 200);
+    TTeDefaultForm frame(window);
+    frame.TrayAvailable = [] { return true; };
+    window.show();
+    // Minimized and brought back by the window manager, the toolkit's mark
+    // can stay behind on a window that goes to the tray.
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    ASSERT_TRUE(frame.MinimizeToTray());
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_TRUE(frame.Restore());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.windowState() & Qt::WindowMinimized) << "back iconic: out of reach";
+    EXPECT_EQ(frame.WindowState(), kwsNormal);
+}

@@ -360,3 +360,23 @@ TEST(TTeMessage, AButtonsLetterPressesItWithoutAlt)
         EXPECT_EQ(message.MessageDlg("Move the folder to the trash?", mtConfirmation, {mbYes, mbNo}), expected) << text;
     }
 }
+
+TEST(TTePopupView, AMenuWithNoActiveWindowBehindItTakesTheKeyboard)
+{
+    // The tray's menu while the window is hidden in the tray.
+    EmbeddedThemeCurrent theme;
+    QWidget owner;
+    owner.show();
+    owner.hide();
+    SystemMenu menu(kwsNormal);
+    QWidget *grabber = nullptr;
+    const QString chosen = menu.Run(owner, {[&] {
+        grabber = QWidget::keyboardGrabber();
+        if (QWidget *popup = shownPopup())
+            key(*popup, Qt::Key_Return);
+    }});
+    EXPECT_NE(grabber, nullptr);
+    EXPECT_EQ(grabber, grabber ? grabber->window() : nullptr);
+    EXPECT_EQ(chosen, "Mi&nimize") << "Enter chose the first item";
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr) << "let go when the menu closed";
+}
