@@ -1055,9 +1055,16 @@ TEST(QuillonCli, ASourceThatCannotBeReadSaysSo)
     fs::permissions(locked, fs::perms::none);
     fs::create_directory(out);
     fs::permissions(out, fs::perms::all);
+    // The programs where nobody reaches them: the build tree may lie in a
+    // folder of root's own.
+    const std::string bin = dir.file("bin");
+    fs::create_directory(bin);
+    fs::permissions(bin, fs::perms::all);
+    for (const char *program : {"quillon-cli", "videoenc.dll"})
+        fs::copy_file(ProgramDir() + program, bin + "/" + program);
     // As nobody: root reads every file.
     const std::string said = outputOf("setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=" +
-                                      shellWord(dir.path().string()) + " " + shellWord(ProgramDir() + "quillon-cli") +
+                                      shellWord(dir.path().string()) + " " + shellWord(bin + "/quillon-cli") +
                                       " -q -f wav -o " + shellWord(out) + " " + shellWord(locked) + " 2>/dev/null");
     EXPECT_EQ(said, "Error\t" + locked + "\t\tThe source file cannot be read: Permission denied\n");
 }
