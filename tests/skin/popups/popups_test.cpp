@@ -369,14 +369,14 @@ TEST(TTePopupView, AMenuWithNoActiveWindowBehindItTakesTheKeyboard)
     owner.show();
     owner.hide();
     SystemMenu menu(kwsNormal);
-    QWidget *grabber = nullptr;
+    bool grabbedByThePopup = false;
     const QString chosen = menu.Run(owner, {[&] {
-        grabber = QWidget::keyboardGrabber();
-        if (QWidget *popup = shownPopup())
+        QWidget *popup = shownPopup();
+        grabbedByThePopup = popup && QWidget::keyboardGrabber() == popup;
+        if (popup)
             key(*popup, Qt::Key_Return);
     }});
-    EXPECT_NE(grabber, nullptr);
-    EXPECT_EQ(grabber, grabber ? grabber->window() : nullptr);
+    EXPECT_TRUE(grabbedByThePopup);
     EXPECT_EQ(chosen, "Mi&nimize") << "Enter chose the first item";
     EXPECT_EQ(QWidget::keyboardGrabber(), nullptr) << "let go when the menu closed";
 }
