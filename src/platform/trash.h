@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's trash, as the freedesktop.org trash specification has it: a
+// The desktop's trash, by freedesktop.org's rules for it: a
 // file or folder on the home's file system goes to the home trash
 // ($XDG_DATA_HOME/Trash, made when missing), one on another file system to
 // that volume's own ($topdir/.Trash/$uid where the administrator made it,
