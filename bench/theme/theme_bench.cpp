@@ -31,10 +31,12 @@ std::string generatedTheme(size_t &inflatedSize)
     p.Name = "Generated";
     std::mt19937 rng(7);
     for (int i = 0; i < 100; ++i) {
-        std::string file = "Blue\\Image"; // appended piece by piece: GCC 12 warns falsely on "..." + to_string
+        // Appended piece by piece: GCC 12 warns falsely on "..." + a string.
+        std::string file = "Blue\\Image";
         file += std::to_string(i);
         file += ".bmp";
-        p.IniText += "[" + std::string(ElementSections[i]) + "]\r\nImageFile=" + file +
+        p.IniText += '[';
+        p.IniText += std::string(ElementSections[i]) + "]\r\nImageFile=" + file +
                      "\r\nImageCount=5\r\nSizingMargins=3, 3, 3, 3\r\nContentMargins=4, 4, 4, 4\r\n"
                      "TextColor=0 0 0\r\nFillColor=240 240 240\r\nTransparent=true\r\n\r\n";
         auto b = std::make_unique<TteBitmap>(42, 42);
