@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include "platform/partial_files.h"
 #include "platform/quillon_error.h"
 #include "platform/translation.h"
 
@@ -51,9 +52,7 @@ namespace {
 
 std::string realFolderOf(const std::string &path)
 {
-    const size_t slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    char *real = ::realpath(dir.c_str(), nullptr);
+    char *real = ::realpath(DirectoryOf(path).c_str(), nullptr);
     if (!real)
         return {};
     std::string text = real;

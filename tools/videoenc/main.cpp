@@ -13,6 +13,7 @@
 
 #include "avisynth_script.h"
 #include "bit_rate_rules.h"
+#include "child_output.h"
 #include "platform/partial_files.h"
 #include "platform/text_case.h"
 #include "sound_length.h"
@@ -48,29 +49,7 @@ std::string ffmpegProgram()
 std::set<std::string> availableEncoders()
 {
     std::set<std::string> encoders;
-    int fds[2];
-    if (pipe(fds) != 0)
-        return encoders;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        close(fds[1]);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 2);
-        const std::string program = ffmpegProgram();
-        execlp(program.c_str(), program.c_str(), "-hide_banner", "-nostdin", "-encoders", nullptr);
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
-    if (pid > 0)
-        waitpid(pid, nullptr, 0);
+    const std::string text = videoenc::ChildOutput({ffmpegProgram(), "-hide_banner", "-nostdin", "-encoders"}, 60000);
     std::istringstream lines(text);
     std::string flags, name;
     std::string line;
@@ -395,11 +374,11 @@ int runExtraction(Invocation &inv)
                           !videoenc::Shortfall(extracted, report.InputDuration()).empty();
     if (doubtful && !inv.partOnly && !inv.source.empty() && stream >= 0) {
         const double expected =
-            videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], inv.source).Take(), stream);
+            videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], inv.source), stream);
         if (expected > 0 &&
             (report.Complained() || extracted < 0 || !videoenc::Shortfall(extracted, expected).empty())) {
             const double measured =
-                videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], partial.Path).Take(), 0, false);
+                videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], partial.Path), 0, false);
             if (measured >= 0)
                 extracted = measured;
         }

@@ -1,20 +1,13 @@
 #include "sound_length.h"
 
+#include "child_output.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
 #include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
-#include <vector>
 
 namespace videoenc {
 
@@ -125,7 +118,7 @@ double TrackLength(const std::string &report, int stream, bool tagsCount)
     return duration >= 0 ? duration : tagged >= 0 ? tagged : whole;
 }
 
-ProbeReport::ProbeReport(const std::string &ffmpeg, const std::string &file)
+std::string ProbeReport(const std::string &ffmpeg, const std::string &file)
 {
     std::string ffprobe = "ffprobe";
     const size_t slash = ffmpeg.find_last_of('/');
@@ -135,75 +128,9 @@ ProbeReport::ProbeReport(const std::string &ffmpeg, const std::string &file)
         if (::stat(beside.c_str(), &st) == 0 && (st.st_mode & S_IXUSR))
             ffprobe = beside;
     }
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-        return;
-    const std::string input = "file:" + file;
-    Pid = ::fork();
-    if (Pid == 0) {
-        ::dup2(fds[1], 1);
-        const int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, 0);
-        ::dup2(null, 2);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        ::execlp(ffprobe.c_str(), ffprobe.c_str(), "-v", "error", "-show_entries",
-                 "stream=index,duration:stream_tags=DURATION:format=duration", "-of", "flat", input.c_str(),
-                 static_cast<char *>(nullptr));
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    if (Pid < 0)
-        ::close(fds[0]);
-    else
-        Fd = fds[0];
-}
-
-ProbeReport::~ProbeReport()
-{
-    if (Pid > 0) {
-        ::kill(Pid, SIGKILL);
-        Take();
-    }
-}
-
-std::string ProbeReport::Take()
-{
-    if (Pid <= 0)
-        return {};
-    std::string text;
-    timespec start{};
-    ::clock_gettime(CLOCK_MONOTONIC, &start);
-    for (;;) {
-        timespec now{};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        const long left = 60000 - (now.tv_sec - start.tv_sec) * 1000 - (now.tv_nsec - start.tv_nsec) / 1000000;
-        pollfd p{Fd, POLLIN, 0};
-        const int ready = left > 0 ? ::poll(&p, 1, static_cast<int>(left)) : 0;
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0) { // no answer: the length stays unknown
-            ::kill(Pid, SIGKILL);
-            text.clear();
-            break;
-        }
-        char buffer[4096];
-        const ssize_t n = ::read(Fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        if (text.size() < (1u << 20))
-            text.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(Fd);
-    int status = 0;
-    while (::waitpid(Pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    Pid = -1;
-    Fd = -1;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : std::string();
+    return ChildOutput({ffprobe, "-v", "error", "-show_entries",
+                        "stream=index,duration:stream_tags=DURATION:format=duration", "-of", "flat", "file:" + file},
+                       60000);
 }
 
 std::string Shortfall(double extracted, double expected)

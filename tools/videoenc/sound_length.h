@@ -8,7 +8,6 @@
 // file's whole length is only the last resort).
 
 #include <string>
-#include <sys/types.h>
 
 namespace videoenc {
 
@@ -45,22 +44,10 @@ private:
 // measured without tags: a copied tag tells of its source, not of it.
 double TrackLength(const std::string &report, int stream, bool tagsCount = true);
 
-// ffprobe's report of a file (a plain path), asked for at once and taken when
-// needed, so that it can run beside FFmpeg; "" when ffprobe cannot be run or
-// does not answer within a minute. ffmpeg is the FFmpeg the launcher runs:
-// its ffprobe is the one beside it, else the one on the PATH.
-class ProbeReport {
-public:
-    ProbeReport(const std::string &ffmpeg, const std::string &file);
-    ~ProbeReport(); // a report not taken: its ffprobe is stopped
-    ProbeReport(const ProbeReport &) = delete;
-    ProbeReport &operator=(const ProbeReport &) = delete;
-    std::string Take();
-
-private:
-    pid_t Pid = -1;
-    int Fd = -1;
-};
+// ffprobe's report of a file (a plain path); "" when ffprobe cannot be run
+// or does not answer within a minute. ffmpeg is the FFmpeg the launcher
+// runs: its ffprobe is the one beside it, else the one on the PATH.
+std::string ProbeReport(const std::string &ffmpeg, const std::string &file);
 
 // "" when extracted seconds hold a track of expected seconds, within what
 // encoders and containers round away; otherwise why not, for the user.

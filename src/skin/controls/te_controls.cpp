@@ -1,7 +1,7 @@
 #include "skin/controls/te_controls.h"
-#include "skin/controls/te_frame_host.h"
 
 #include "skin/controls/te_accessible.h"
+#include "skin/controls/te_frame_host.h"
 
 #include <QApplication>
 #include <QDialog>
