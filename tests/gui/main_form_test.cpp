@@ -861,7 +861,8 @@ TEST_F(Window, TheEndOfABatchIsNotifiedOnlyWhenTheWindowIsNotActive)
     elsewhere.show();
     QApplication::setActiveWindow(&elsewhere);
     ASSERT_FALSE(form->isActiveWindow());
-    click("btnConvert");
+    button("btnConvert")->Click(); // a press of the mouse would bring the window to the front
+    ASSERT_FALSE(form->isActiveWindow());
     ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 20000));
     EXPECT_EQ(form->LastBatchNotice(), "1 Done");
 }

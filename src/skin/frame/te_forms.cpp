@@ -326,6 +326,7 @@ bool TTeDefaultForm::Restore()
             // A window the window manager had minimized before keeps that
             // mark while hidden, and would come back iconic and out of reach.
             Window.setWindowState(Window.windowState() & ~Qt::WindowMinimized);
+            ClearIconicStart(Window);
             Window.show();
             Window.raise();
             Window.activateWindow();
@@ -524,6 +525,7 @@ void TTeForm::Attach(QWidget &client)
 {
     Client = &client;
     Window.installEventFilter(this);
+    qApp->installEventFilter(this); // presses on the client's controls
     Window.setMouseTracking(true);
     HoverPoll = new QTimer(this);
     HoverPoll->setInterval(400);
@@ -699,14 +701,20 @@ void TTeForm::UpdateHover(QPoint p)
     }
 }
 
+void TTeForm::TakeFront()
+{
+    // Without a window manager nobody else raises a clicked window, even one
+    // that holds the keyboard already.
+    if (!WindowManagerPresent())
+        Window.raise();
+    if (!Window.isActiveWindow())
+        Window.activateWindow();
+}
+
 void TTeForm::Press(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
-    // Without a window manager a press must raise the window itself too.
-    if (!Window.isActiveWindow()) {
-        Window.raise();
-        Window.activateWindow();
-    }
+    TakeFront();
     PressedHit = HoverHit = FrameHitTest(p);
     Window.update();
     const TTeHitAnswer answer = HitAnswerOf(PressedHit, Dragging, WindowState() == kwsMaximized);
@@ -788,8 +796,13 @@ void TTeForm::DoubleClick(QMouseEvent *event)
 
 bool TTeForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &Window)
+    if (watched != &Window) {
+        // A press on one of the client's controls brings the window to the front as well.
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == &Window)
+            TakeFront();
         return false;
+    }
     if (Binding.HandleEvent(event)) {
         RecalcFrame(); // a theme came, went or changed: the frame follows
         return false;

@@ -271,6 +271,7 @@ private:
     TteTheme *Theme() const { return Binding.Theme(); }
     void PaintWindow();
     void UpdateHover(QPoint windowPoint);
+    void TakeFront();
     void Press(QMouseEvent *event);
     void Move(QMouseEvent *event);
     void Release(QMouseEvent *event);

@@ -1,0 +1,140 @@
+#!/bin/bash
+# Uses the real window on a private X server as a user would, with the mouse
+# and the keyboard: first with no window manager at all, then under openbox
+# with a tray host (trayer).
+#   window_session.sh BUILD_DIR
+# Skipped (exit 77) when the X tools are not installed.
+set -u
+build=$(cd "$1" && pwd)
+for tool in Xvfb xdotool xprop xwininfo xmessage openbox trayer; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    [ -n "${KEEP:-}" ] && cat "$tmp/quillon.log" >&2
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+exec 3>&-
+[ -s "$tmp/display" ] || fail "the X server did not start"
+export DISPLAY=":$(head -1 "$tmp/display")"
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
+mkdir -p "$HOME"
+cd "$HOME"
+
+# Waits up to two seconds for a shell condition.
+eventually() {
+    for _ in $(seq 20); do eval "$1" && return 0; sleep 0.1; done
+    return 1
+}
+mapped() { xwininfo -id "$1" | grep -q "Map State: IsViewable"; }
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# The root's child that holds a window.
+toplevel() {
+    local w=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    while parent=$(xwininfo -tree -id "$w" | awk '/Parent window id:/ {print $4}') && [ "$parent" != "$root" ]; do
+        w=$parent
+    done
+    echo $((w))
+}
+# xwininfo lists the root's children from the top of the stack down.
+stacked_above() {
+    local order
+    order=$(xwininfo -root -children | awk '/^ +0x/ {print $1}')
+    local a b
+    a=$(printf '0x%x' "$1"); b=$(printf '0x%x' "$2")
+    [ "$(echo "$order" | grep -n -x "$a" | cut -d: -f1)" -lt "$(echo "$order" | grep -n -x "$b" | cut -d: -f1)" ]
+}
+start_quillon() {
+    "$build/quillon" >>"$tmp/quillon.log" 2>&1 &
+    quillon=$!
+    pids+=($quillon)
+    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$quillon" | head -1)
+    [ -n "$window" ] || fail "no window appeared"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    wx=$X wy=$Y ww=$WIDTH
+}
+ended() { ! kill -0 "$quillon" 2>/dev/null; }
+
+# --- No window manager -----------------------------------------------------
+start_quillon
+eventually "focused $window" || fail "with no window manager the shown window does not take the keyboard"
+
+xmessage -geometry "+$((wx + 120))+$((wy + 40))" "over the window" &
+pids+=($!)
+cover=$(timeout 10 xdotool search --sync --onlyvisible --class Xmessage | head -1)
+[ -n "$cover" ] || fail "the other window did not appear"
+cover=$(toplevel "$cover")
+eventually "stacked_above $cover $window" || fail "the other window is not over ours"
+xdotool mousemove $((wx + 60)) $((wy + 10)) click 1
+eventually "stacked_above $window $cover" || fail "a click on the caption does not raise the window"
+
+xdotool key alt+a
+eventually "! focused $window" || fail "Add File did not open its dialog"
+xdotool key Escape
+eventually "focused $window" || fail "after a cancelled Add File the keyboard is not back on the window"
+
+xdotool key alt+F4
+eventually ended || fail "Alt+F4 does not close the window"
+
+# --- openbox with a tray ---------------------------------------------------
+openbox >/dev/null 2>&1 &
+pids+=($!)
+eventually 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 24 >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+start_quillon
+
+to_tray() {
+    # The caption icon opens the window's own system menu; "t" is Minimize to Tray.
+    xdotool mousemove $((wx + 12)) $((wy + 10)) click 1
+    sleep 0.5
+    xdotool key t
+    eventually "! mapped $window" || fail "$1: Minimize to Tray leaves the window shown"
+}
+from_tray() {
+    local icon="" w
+    for w in $(xdotool search --pid "$quillon"); do
+        [ "$w" = "$window" ] && continue
+        mapped "$w" && { icon=$w; break; }
+    done
+    [ -n "$icon" ] || fail "$1: no tray icon is shown"
+    eval "$(xdotool getwindowgeometry --shell "$icon")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 80 1
+    eventually "mapped $window" || fail "$1: a double click on the tray icon does not bring the window back"
+    xprop -id "$window" WM_STATE | grep -q "window state: Normal" || fail "$1: the window is back but iconic"
+}
+
+to_tray "from a fresh start"
+from_tray "from a fresh start"
+# Minimised and restored by the desktop (as a task bar does), then to the tray.
+xdotool windowminimize "$window"
+eventually "! mapped $window" || fail "the window manager could not minimise the window"
+xdotool windowactivate "$window"
+eventually "mapped $window" || fail "the window manager could not restore the window"
+to_tray "after a minimise by the desktop"
+from_tray "after a minimise by the desktop"
+eventually "focused $window" || fail "back from the tray, the window does not take the keyboard"
+# The same with the window's own minimise button.
+xdotool mousemove $((wx + ww - 69)) $((wy + 16)) click 1
+eventually "! mapped $window" || fail "the minimise button does not minimise"
+xdotool windowactivate "$window"
+eventually "mapped $window" || fail "the window manager could not restore the window"
+to_tray "after the minimise button"
+from_tray "after the minimise button"
+
+xdotool key alt+F4
+eventually ended || fail "under openbox, Alt+F4 does not close the window"
+echo "PASSED"
