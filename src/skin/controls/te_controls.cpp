@@ -615,6 +615,8 @@ void ApplyThemeBounds(QWidget &control, const TteCustomThemeLink *link, const st
 
 namespace {
 
+constexpr char FrameClientMark[] = "teFrameClient";
+
 struct PainterEntry {
     const QMetaObject *Class;
     TteBackgroundPainter Painter;
@@ -679,6 +681,9 @@ void DrawParentBackground(QWidget &control, TteCanvas &canvas)
     control.setProperty("teCopying", true);
     if (const TteBackgroundPainter *painter = FindBackgroundPainter(*parent)) {
         (*painter)(canvas, TteBackgroundRequest{control.geometry(), &control, parent});
+    } else if (TTeFrameHost *host = parent->property(FrameClientMark).toBool() ? FrameHostOf(parent->window())
+                                                                               : nullptr) {
+        host->PaintClientArea(canvas, control.geometry());
     } else {
         // The parent renders itself behind the control, its children left out.
         QImage view = canvas.Target().AsImage();
@@ -693,6 +698,11 @@ void DrawParentBackground(QWidget &control, TteCanvas &canvas)
         TteMessageEvent end(WM_TEPAINTINGPARENT, 0, 0);
         QCoreApplication::sendEvent(graphic, &end);
     }
+}
+
+void MarkFrameClient(QWidget &client)
+{
+    client.setProperty(FrameClientMark, true);
 }
 
 TTeFrameHost *FrameHostOf(const QWidget *window)

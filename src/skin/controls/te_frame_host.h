@@ -1,9 +1,10 @@
 #pragma once
 // What a control asks of the skinned frame of its window. A status bar's size
 // grip shows only in the corner of the client area of a window that is not
-// maximised, and a press on it sizes the window by that corner. The frame is
-// built on the controls, so it answers through this, registered as a child
-// of its window.
+// maximised, and a press on it sizes the window by that corner; a control
+// that lets its parent show through, on the client area itself, shows the
+// frame's client background. The frame is built on the controls, so it
+// answers through this, registered as a child of its window.
 
 #include <QPoint>
 #include <QRect>
@@ -12,6 +13,8 @@ class QWidget;
 
 namespace quillon {
 
+class TteCanvas;
+
 class TTeFrameHost {
 public:
     virtual bool FrameMaximized() const = 0;
@@ -19,6 +22,9 @@ public:
     virtual QRect FrameClientArea() const = 0;
     // Sizes the window by its bottom-right corner from a point of the screen.
     virtual void SizeFromCorner(QPoint globalAt) = 0;
+    // Paints the client background into rect, given in the client's coordinates
+    // (the canvas draws in them too).
+    virtual void PaintClientArea(TteCanvas &canvas, QRect rect) const = 0;
 
 protected:
     ~TTeFrameHost() = default;
@@ -26,5 +32,9 @@ protected:
 
 // The frame of window, or null when it has none of ours.
 TTeFrameHost *FrameHostOf(const QWidget *window);
+
+// Marks the widget that holds a framed window's client area: the controls on
+// it show the frame's client background behind them.
+void MarkFrameClient(QWidget &client);
 
 } // namespace quillon

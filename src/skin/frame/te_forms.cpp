@@ -524,6 +524,7 @@ void TTeForm::PaintClientBackground(TteCanvas &canvas, QRect rect) const
 void TTeForm::Attach(QWidget &client)
 {
     Client = &client;
+    MarkFrameClient(client);
     Window.installEventFilter(this);
     qApp->installEventFilter(this); // presses on the client's controls
     Window.setMouseTracking(true);

@@ -217,6 +217,7 @@ public:
     bool FrameMaximized() const override { return WindowState() == kwsMaximized; }
     QRect FrameClientArea() const override { return GetClientAreaRect(); }
     void SizeFromCorner(QPoint globalAt) override { StartDrag(FrameBottomRight, globalAt); }
+    void PaintClientArea(TteCanvas &canvas, QRect rect) const override { PaintClientBackground(canvas, rect); }
 
     TteThemeBinding Binding;
     QIcon Icon; // the system-menu icon; the application's when empty

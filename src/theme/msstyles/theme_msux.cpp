@@ -399,6 +399,9 @@ void TTeThemeMsStyles::ResetFonts()
     const ThemeColor highlight = Shifted(ParseThemeColor(Ini.ReadString("SysMetrics", "HighlightText", "100 100 100")));
     for (int i : {35, 36, 63, 64})
         Fonts[size_t(i)].Color = highlight;
+    // A group box's caption wears the colour its part names.
+    if (const auto groupText = Ini.ReadString("Button.GroupBox", "TextColor"))
+        Fonts[25].Color = Shifted(ParseThemeColor(*groupText));
     if (Elements[el::PushButton].Defined) {
         for (int i = 10; i <= 14; ++i)
             Fonts[size_t(i)] = ThemeFont{MsgBoxFont, Elements[el::PushButton].TextColor};
