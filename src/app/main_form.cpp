@@ -400,7 +400,7 @@ void TfrmMain::CreateFrame()
     Frame->BorderIcons = kbiClose | kbiSystemMenu | kbiMinimize | kbiMaximize | kbiTray;
     Frame->Binding.SetThemeLink(ThemeLink.get());
     static const TTeImageList menuImages = FrameMenuImages();
-    Frame->MenuImages = &menuImages;
+    TTeForm::DefaultMenuImages = &menuImages; // its dialogs' system menus too
     Frame->Attach(*Client);
     // The message box: a fixed dialog with close and system-menu buttons,
     // in the window's font.

@@ -93,12 +93,14 @@ bool TTeDirectoryDialog::Execute()
     auto *ok = new TTeButton(window.Client);
     ok->setObjectName("OK");
     ok->SetCaption("OK");
+    ok->Glyph.Assign(ButtonKindGlyph(mbOK)); // the message box's pictures
     ok->setGeometry(PanelSize.width() / 2 - 75, PanelSize.height(), 70, 25);
     ok->Default = true;
     ok->ModalResult = QDialog::Accepted;
     auto *cancel = new TTeButton(window.Client);
     cancel->setObjectName("Cancel");
     cancel->SetCaption(QTr("Dialogs", "Cancel"));
+    cancel->Glyph.Assign(ButtonKindGlyph(mbCancel));
     cancel->setGeometry(PanelSize.width() / 2 + 5, PanelSize.height(), 70, 25);
     cancel->Cancel = true;
     cancel->ModalResult = mrCancel;

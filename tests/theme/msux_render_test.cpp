@@ -309,11 +309,57 @@ TEST(EmbeddedTheme, TextContrastMeetsWcagAa)
         ms->PaintButton(0, button.Canvas(), "", info);
         return pixelAt(button, QPoint(30, 12));
     };
+    TteBitmap cell(120, 20);
+    // The middle of what a paint call draws into a 120 x 20 cell.
+    auto drawn = [&](auto paint) {
+        cell.Fill(0xFFFF00FF);
+        paint(cell.Canvas(), cell.Rect());
+        return pixelAt(cell, QPoint(60, 10));
+    };
+    auto listItem = [&](uint8_t face) {
+        return drawn([&](TteCanvas &c, QRect r) { ms->PaintListItem(0, c, "", MakeElementInfo(r, face)); });
+    };
+    auto menuItem = [&](uint8_t state) {
+        return drawn([&](TteCanvas &c, QRect r) {
+            ms->PaintMenu(MenuPopup, c, "", MakeElementInfo(r));
+            ms->PaintMenuItem(MenuPopup, c, "", MakeElementInfo(r, 0, MakeKindState(MenuItem, state)));
+        });
+    };
+    auto header = [&](uint8_t state) {
+        return drawn([&](TteCanvas &c, QRect r) {
+            ms->PaintHeaderSection(0, c, "", MakeElementInfo(r, 0, MakeKindState(0, state)));
+        });
+    };
+    const QColor client =
+        drawn([&](TteCanvas &c, QRect r) { ms->PaintWindowClient(0, c, "default", r); });
+    const QColor status = drawn([&](TteCanvas &c, QRect r) {
+        ms->PaintStatusBar(0, c, "", MakeElementInfo(r));
+        ms->PaintStatusPanel(0, c, "", MakeElementInfo(r, StatusPanelNormal));
+    });
+    const QColor editFace = drawn([&](TteCanvas &c, QRect r) { ms->PaintEdit(0, c, "", MakeElementInfo(r)); });
+    auto font = [&](int index) { return ToQColor(ms->Fonts[size_t(index)].Color); };
     struct Pair {
         const char *what;
         QColor text, background;
     };
     const Pair pairs[] = {
+        // The fonts the controls take, on what the theme draws behind them.
+        {"label", font(4), client},
+        {"group-box caption", font(25), client},
+        {"check box", font(15), client},
+        {"focused check box", font(18), client},
+        {"combo box", font(29), editFace},
+        {"focused combo box", font(30), editFace},
+        {"list row", font(57), listItem(0)},
+        {"selected list row", font(59), listItem(2)},
+        {"focused list row", font(60), listItem(3)},
+        {"menu item", font(62), menuItem(MenuNormal)},
+        {"hot menu item", font(64), menuItem(MenuHot)},
+        {"selected menu item", font(63), menuItem(MenuSelected)},
+        {"header", font(42), header(HeaderNormal)},
+        {"hot header", font(46), header(HeaderHot)},
+        {"pressed header", font(43), header(HeaderPressed)},
+        {"status text", font(49), status},
         {"active caption", ToQColor(ms->Fonts[0].Color), activeCaption},
         {"inactive caption", ToQColor(ms->Fonts[1].Color), inactiveCaption},
         {"button", ToQColor(ms->Fonts[10].Color), buttonFace(0)},

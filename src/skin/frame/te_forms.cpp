@@ -612,7 +612,7 @@ void TTeForm::ShowSystemMenu(QPoint globalAt)
     // chosen item's action runs after the menu has gone.
     SystemMenu = std::make_unique<TTeItem>();
     SystemMenu->ThemeLink = Binding.ThemeLink();
-    SystemMenu->Images = MenuImages;
+    SystemMenu->Images = MenuImages ? MenuImages : DefaultMenuImages;
     for (const TTeSystemMenuItem &entry : SystemMenuItems(WindowState(), BorderIcons)) {
         auto *item = new TTeItem(nullptr, QTr("Forms", entry.Caption.c_str()));
         item->ShortCut = QKeySequence(QString::fromStdString(entry.ShortCut));

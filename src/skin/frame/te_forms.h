@@ -222,8 +222,11 @@ public:
     TteThemeBinding Binding;
     QIcon Icon; // the system-menu icon; the application's when empty
     // The system menu's pictures: close, minimize, maximize, restore,
-    // roll-up, tray (none when empty).
+    // roll-up, tray (none when empty); DefaultMenuImages where this is null,
+    // so that every window of the program (its dialogs and message boxes)
+    // shows the same pictures.
     const TTeImageList *MenuImages = nullptr;
+    static inline const TTeImageList *DefaultMenuImages = nullptr;
     QIcon ShownIcon() const { return Icon.isNull() ? QApplication::windowIcon() : Icon; }
 
     bool Skinned() const;

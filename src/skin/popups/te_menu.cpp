@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace quillon {
@@ -191,6 +193,37 @@ QMargins TTePopupView::ContentMargins() const
     return QMargins(c.left(), c.top(), frame.right() - c.right(), frame.bottom() - c.bottom());
 }
 
+namespace {
+
+// A picture drawn in one ink (the frame's glyphs) takes the text's colour on
+// a lit item, as the text does; a picture of several colours keeps them.
+void InkOnHighlight(QImage &picture, QColor ink)
+{
+    constexpr QRgb clear = 0xFF00FF;
+    const auto drawn = [](QRgb p) { return qAlpha(p) != 0 && (p & 0xFFFFFF) != clear; };
+    std::optional<QRgb> first;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!drawn(line[x]))
+                continue;
+            if (!first)
+                first = line[x];
+            else if (std::abs(qRed(line[x]) - qRed(*first)) > 24 || std::abs(qGreen(line[x]) - qGreen(*first)) > 24 ||
+                     std::abs(qBlue(line[x]) - qBlue(*first)) > 24)
+                return;
+        }
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (drawn(line[x]))
+                line[x] = qRgba(ink.red(), ink.green(), ink.blue(), qAlpha(line[x]));
+    }
+}
+
+} // namespace
+
 QFont TTePopupView::MenuFont(int state, QColor *ink) const
 {
     if (Skinned()) {
@@ -290,7 +323,10 @@ void TTePopupView::Paint(TteCanvas &canvas)
         const QRect glyph(r.left(), r.top(), glyphColumn, r.height());
         TteBitmap picture;
         if (images && child->ImageIndex >= 0 && child->ImageIndex < int(images->size())) {
-            picture.Assign((*images)[size_t(child->ImageIndex)].convertToFormat(QImage::Format_ARGB32));
+            QImage image = (*images)[size_t(child->ImageIndex)].convertToFormat(QImage::Format_ARGB32);
+            if (lit)
+                InkOnHighlight(image, ink);
+            picture.Assign(image);
             picture.MarkTransparentColor(0xFF00FF);
         }
         if (theme && (!picture.IsEmpty() || child->Checked)) {

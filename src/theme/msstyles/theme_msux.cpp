@@ -397,7 +397,9 @@ void TTeThemeMsStyles::ResetFonts()
     StatusFont = ParseThemeFont(Ini.ReadString("SysMetrics", "StatusFont", "Tahoma, 8"));
     MsgBoxFont = ParseThemeFont(Ini.ReadString("SysMetrics", "MsgBoxFont", "Tahoma, 8"));
     const ThemeColor highlight = Shifted(ParseThemeColor(Ini.ReadString("SysMetrics", "HighlightText", "100 100 100")));
-    for (int i : {35, 36, 63, 64})
+    // Text on the highlight: selected menu items, and selected list items
+    // (a focused list's rows, the drop-down's item, a focused combo box's text).
+    for (int i : {35, 36, 59, 60, 63, 64})
         Fonts[size_t(i)].Color = highlight;
     // A group box's caption wears the colour its part names.
     if (const auto groupText = Ini.ReadString("Button.GroupBox", "TextColor"))

@@ -380,3 +380,46 @@ TEST(TTePopupView, AMenuWithNoActiveWindowBehindItTakesTheKeyboard)
     EXPECT_EQ(chosen, "Mi&nimize") << "Enter chose the first item";
     EXPECT_EQ(QWidget::keyboardGrabber(), nullptr) << "let go when the menu closed";
 }
+
+// A picture in one ink turns to the text's colour on the lit item, as the
+// text does; a picture of several colours keeps them.
+TEST(TTePopupView, AnInkPictureTakesTheTextColourOnTheLitItem)
+{
+    EmbeddedThemeCurrent theme;
+    QWidget owner;
+    owner.show();
+    QImage ink(16, 16, QImage::Format_RGB32), colours(16, 16, QImage::Format_RGB32);
+    ink.fill(0xFF00FF);
+    colours.fill(0xFF00FF);
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x) {
+            ink.setPixel(x, y, 0x3A4452);
+            colours.setPixel(x, y, x < 8 ? 0xC81E1E : 0x148C28);
+        }
+    const TTeImageList images{ink, colours};
+    SystemMenu menu(kwsNormal); // Minimize, Maximize, -, Close
+    menu.Root.Images = &images;
+    menu.Root.Item(0)->ImageIndex = 0;
+    menu.Root.Item(1)->ImageIndex = 1;
+    QColor litInk, litOther, plainInk;
+    const auto glyphPixel = [](TTeItem *item, int dx) {
+        QWidget *popup = shownPopup();
+        if (!popup)
+            return QColor();
+        const QImage shot = popup->grab().toImage();
+        return shot.pixelColor(item->Rect.left() + 11 + dx, item->Rect.center().y());
+    };
+    menu.Run(owner, {[&] { key(owner, Qt::Key_Down); }, [&] { key(owner, Qt::Key_Up); },
+                     [&] {
+                         litInk = glyphPixel(menu.Root.Item(0), 0);
+                         key(owner, Qt::Key_Down);
+                     },
+                     [&] {
+                         plainInk = glyphPixel(menu.Root.Item(0), 0);
+                         litOther = glyphPixel(menu.Root.Item(1), -2);
+                         key(owner, Qt::Key_Escape);
+                     }});
+    EXPECT_EQ(litInk, ToQColor(GetControlTheme(nullptr)->Fonts[63].Color));
+    EXPECT_EQ(plainInk, QColor(0x3A, 0x44, 0x52));
+    EXPECT_EQ(litOther, QColor(0xC8, 0x1E, 0x1E));
+}
