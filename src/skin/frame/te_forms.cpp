@@ -465,13 +465,67 @@ QRect TTeForm::GetMaximizedRect() const
     return Skinned() ? WorkAreaOf(Window.geometry()) : TTeDefaultForm::GetMaximizedRect();
 }
 
+namespace {
+
+// The frame drawn over black (dark) and over white (light) tells how much of
+// each pixel it covers. Without a compositor an antialiased edge (a rounded
+// corner) cannot be blended with the desktop behind: a pixel covered at
+// least half is shown in the frame's own colour, a pixel covered less is
+// cut from the window's shape. visit(x, y, coverage, straight colour) sees
+// every pixel outside the client that the frame only partly covers.
+template <typename Visit>
+void ForPartlyCovered(const TteBitmap &dark, const TteBitmap &light, QRect client, Visit visit)
+{
+    for (int y = 0; y < dark.Height(); ++y) {
+        const bool besideClient = y >= client.top() && y <= client.bottom();
+        for (int x = 0; x < dark.Width(); ++x) {
+            if (besideClient && x == client.left()) {
+                x = client.right();
+                continue;
+            }
+            const uint32_t b = dark.Pixel(x, y), l = light.Pixel(x, y);
+            if (((b ^ l) & 0xFFFFFF) == 0)
+                continue;
+            int uncovered = 0;
+            for (int shift : {0, 8, 16})
+                uncovered += int(l >> shift & 0xFF) - int(b >> shift & 0xFF);
+            const int coverage = std::clamp(255 - uncovered / 3, 0, 255);
+            uint32_t straight = 0xFF000000u;
+            for (int shift : {0, 8, 16})
+                straight |= uint32_t(coverage == 0 ? 0 : std::min(255, int(b >> shift & 0xFF) * 255 / coverage))
+                            << shift;
+            visit(x, y, coverage, straight);
+        }
+    }
+}
+
+} // namespace
+
+void TTeForm::PaintFrameOver(TteBitmap &picture, uint32_t background) const
+{
+    picture.Fill(background);
+    TteCanvas &canvas = picture.Canvas();
+    canvas.ExcludeClipRect(GetClientAreaRect());
+    PaintFrame(canvas);
+    canvas.SetClipRegion(std::nullopt);
+}
+
 QRegion TTeForm::BuildWindowRegion() const
 {
     const QRect frame(QPoint(), Window.size());
     if (!Skinned())
         return QRegion(frame);
-    const QRegion region = Theme()->GetWindowRegion(WindowKindOf(BorderStyle), frame, Binding.ThemeObject());
-    return region.isEmpty() ? QRegion(frame) : region;
+    QRegion region = Theme()->GetWindowRegion(WindowKindOf(BorderStyle), frame, Binding.ThemeObject());
+    if (region.isEmpty())
+        return QRegion(frame);
+    TteBitmap dark(frame.width(), frame.height()), light(frame.width(), frame.height());
+    PaintFrameOver(dark, 0xFF000000u);
+    PaintFrameOver(light, 0xFFFFFFFFu);
+    ForPartlyCovered(dark, light, GetClientAreaRect(), [&region](int x, int y, int coverage, uint32_t) {
+        if (coverage < 128)
+            region -= QRect(x, y, 1, 1);
+    });
+    return region;
 }
 
 void TTeForm::PaintFrame(TteCanvas &canvas) const
@@ -677,6 +731,14 @@ void TTeForm::PaintWindow()
     canvas.ExcludeClipRect(client);
     PaintFrame(canvas);
     canvas.SetClipRegion(std::nullopt);
+    if (Skinned()) { // the frame's antialiased edges in its own colour, not darkened
+        TteBitmap light(Window.width(), Window.height());
+        PaintFrameOver(light, 0xFFFFFFFFu);
+        ForPartlyCovered(picture, light, client, [&picture](int x, int y, int coverage, uint32_t straight) {
+            if (coverage >= 128)
+                picture.SetPixel(x, y, straight);
+        });
+    }
     QPainter painter(&Window);
     picture.ShowOn(painter, 0, 0);
 }

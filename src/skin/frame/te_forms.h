@@ -246,6 +246,8 @@ public:
     QRegion BuildWindowRegion() const;
     // The frame (everything outside the client area) in window coordinates.
     void PaintFrame(TteCanvas &canvas) const;
+    // The frame alone over a picture filled with background.
+    void PaintFrameOver(TteBitmap &picture, uint32_t background) const;
     // The client background behind rect (window coordinates).
     void PaintClientBackground(TteCanvas &canvas, QRect rect) const;
 

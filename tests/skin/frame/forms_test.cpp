@@ -445,3 +445,32 @@ TEST(TTeDefaultForm, BackFromTheTrayAWindowTheWindowManagerHadMinimizedIsNotIcon
     EXPECT_FALSE(window.windowState() & Qt::WindowMinimized) << "back iconic: out of reach";
     EXPECT_EQ(frame.WindowState(), kwsNormal);
 }
+
+// The rounded corners' antialiased pixels: those in the window's shape show
+// the frame's colours, never the frame blended with black; the rest are cut.
+TEST(TTeForm, RoundedCornersAreCutNotDarkened)
+{
+    EmbeddedThemeCurrent theme;
+    QWidget window;
+    window.setGeometry(50, 50, 300, 200);
+    auto *client = new QWidget(&window);
+    client->resize(300, 200);
+    TTeForm frame(window);
+    frame.Attach(*client);
+    window.show();
+    const QImage shot = window.grab().toImage();
+    const QRegion shape = window.mask();
+    ASSERT_FALSE(shape.isEmpty());
+    int cut = 0;
+    for (QPoint corner : {QPoint(0, 0), QPoint(window.width() - 8, 0)})
+        for (int y = corner.y(); y < corner.y() + 8; ++y)
+            for (int x = corner.x(); x < corner.x() + 8; ++x) {
+                if (!shape.contains(QPoint(x, y))) {
+                    ++cut;
+                    continue;
+                }
+                const QColor c = shot.pixelColor(x, y);
+                EXPECT_GT(c.red() + c.green() + c.blue(), 3 * 120) << "a darkened pixel at " << x << "," << y;
+            }
+    EXPECT_GT(cut, 4) << "the corners are round";
+}
