@@ -93,8 +93,10 @@ void TTeDropDownForm::Open(const QStringList &items, int index, int dropDownCoun
     const QSize size(std::max(Owner.width(), List_->WidthForItems(rows)), rows * itemHeight + frame);
     QScreen *screen = Owner.screen() ? Owner.screen() : QGuiApplication::primaryScreen();
     const QRect box(Owner.mapToGlobal(QPoint(0, 0)), Owner.size());
-    setGeometry(Placement(box, size, screen->availableGeometry()));
-    List_->setGeometry(rect());
+    // Placed with its shadow, which must stay on the work area too.
+    const QSize shadow(TTeDropShadow::Size, TTeDropShadow::Size);
+    Shadow.Place(*this, QRect(Placement(box, size + shadow, screen->availableGeometry()).topLeft(), size));
+    List_->setGeometry(Shadow.Face());
     List_->SetItems(items);
     List_->SetItemIndex(index >= 0 ? index : (count > 0 ? 0 : -1));
     show();
@@ -138,6 +140,18 @@ void TTeDropDownForm::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageDown: list.SetItemIndex(std::min(last, list.ItemIndex() + list.VisibleRows() - 1)); return;
     default: QWidget::keyPressEvent(event);
     }
+}
+
+void TTeDropDownForm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    Shadow.Paint(painter);
+}
+
+void TTeDropDownForm::mousePressEvent(QMouseEvent *event)
+{
+    if (!Shadow.Face().contains(event->position().toPoint()))
+        hide(); // the shadow is outside the list
 }
 
 void TTeDropDownForm::hideEvent(QHideEvent *event)

@@ -12,6 +12,8 @@
 #include "skin/controls/te_edit.h"
 #include "skin/controls/te_listbox.h"
 
+#include "skin/effects/te_shadow.h"
+
 #include <QComboBox>
 #include <QPointer>
 
@@ -39,12 +41,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void Take(int index);
 
     QWidget &Owner;
     TTeListBox *List_;
+    TTeDropShadow Shadow;
 };
 
 enum TTeComboStyle : int { kcsDropDown, kcsDropDownList };

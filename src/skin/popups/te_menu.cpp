@@ -161,7 +161,8 @@ TTePopupWindow::TTePopupWindow(TTePopupView &view)
 void TTePopupWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    ShowPainted(painter, rect(), [this](TteCanvas &canvas) { View.Paint(canvas); });
+    ShowPainted(painter, Face(), [this](TteCanvas &canvas) { View.Paint(canvas); });
+    Shadow.Paint(painter);
 }
 
 // ---- The view
@@ -281,7 +282,7 @@ QSize TTePopupView::Layout()
 
 void TTePopupView::Paint(TteCanvas &canvas)
 {
-    const QRect all = Window_->rect();
+    const QRect all = Window_->Face();
     const bool skinned = Skinned();
     TteTheme *theme = skinned ? GetControlTheme(Item.LinkInUse()) : nullptr;
     if (theme) {
@@ -684,7 +685,9 @@ void PopupItem(TTeItem &item, TTePopupView *parentView, QPoint at, QRect anchor,
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect(QPoint(), size * 4);
-    view.Window().setGeometry(PopupPlacement(size, at, anchor, kind, work));
+    // Placed with its shadow, which must stay on the work area too.
+    const QSize shadow(TTeDropShadow::Size, TTeDropShadow::Size);
+    view.Window().Shadow.Place(view.Window(), QRect(PopupPlacement(size + shadow, at, anchor, kind, work).topLeft(), size));
     view.Window().show();
     view.Window().raise();
     if (!parentView && ShownMenu)

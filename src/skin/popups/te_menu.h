@@ -8,6 +8,7 @@
 // is such a tree; TTePopupMenu offers the same for any control.
 
 #include "skin/controls/te_button.h"
+#include "skin/effects/te_shadow.h"
 
 #include <QEventLoop>
 #include <QKeySequence>
@@ -130,6 +131,10 @@ class TTePopupWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TTePopupWindow(TTePopupView &view);
+
+    TTeDropShadow Shadow;
+    // The menu's face in the window; the shadow takes the rest.
+    QRect Face() const { return Shadow.Face().isEmpty() ? rect() : Shadow.Face(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -423,3 +423,35 @@ TEST(TTePopupView, AnInkPictureTakesTheTextColourOnTheLitItem)
     EXPECT_EQ(plainInk, QColor(0x3A, 0x44, 0x52));
     EXPECT_EQ(litOther, QColor(0xC8, 0x1E, 0x1E));
 }
+
+// A menu wears a shadow on its right and bottom, painted from what lay
+// behind it; the corners the shadow does not reach are not the popup's.
+TEST(TTePopupView, AMenuWearsAShadowAndItsShapeLeavesTheCornersOut)
+{
+    EmbeddedThemeCurrent theme;
+    QWidget owner;
+    owner.show();
+    SystemMenu menu(kwsNormal);
+    QRect face;
+    QRegion shape;
+    QImage shot;
+    menu.Run(owner, {[&] {
+        auto *popup = qobject_cast<TTePopupWindow *>(shownPopup());
+        if (!popup)
+            return;
+        face = popup->Face();
+        shape = popup->mask();
+        shot = popup->grab().toImage();
+        key(owner, Qt::Key_Escape);
+    }});
+    ASSERT_FALSE(face.isEmpty());
+    const int s = TTeDropShadow::Size;
+    EXPECT_EQ(shot.size(), face.size() + QSize(s, s));
+    EXPECT_TRUE(shape.contains(QPoint(face.right() + 1, face.center().y())));
+    EXPECT_TRUE(shape.contains(QPoint(face.center().x(), face.bottom() + 1)));
+    EXPECT_FALSE(shape.contains(QPoint(face.right() + 2, 0))) << "the top-right corner";
+    EXPECT_FALSE(shape.contains(QPoint(0, face.bottom() + 2))) << "the bottom-left corner";
+    const QColor nearFace = shot.pixelColor(face.right() + 1, face.center().y());
+    const QColor farOut = shot.pixelColor(face.right() + s, face.center().y());
+    EXPECT_LT(nearFace.lightness(), farOut.lightness()) << "the shadow fades outwards";
+}
