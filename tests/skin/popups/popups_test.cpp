@@ -434,24 +434,28 @@ TEST(TTePopupView, AMenuWearsAShadowAndItsShapeLeavesTheCornersOut)
     SystemMenu menu(kwsNormal);
     QRect face;
     QRegion shape;
-    QImage shot;
+    QSize size;
+    int nearFace = 0, farOut = 0, inside = 0;
     menu.Run(owner, {[&] {
         auto *popup = qobject_cast<TTePopupWindow *>(shownPopup());
         if (!popup)
             return;
         face = popup->Face();
         shape = popup->mask();
-        shot = popup->grab().toImage();
+        size = popup->size();
+        nearFace = popup->Shadow.Darkness(QPoint(face.right() + 1, face.center().y()));
+        farOut = popup->Shadow.Darkness(QPoint(face.right() + TTeDropShadow::Size, face.center().y()));
+        inside = popup->Shadow.Darkness(face.center());
         key(owner, Qt::Key_Escape);
     }});
     ASSERT_FALSE(face.isEmpty());
     const int s = TTeDropShadow::Size;
-    EXPECT_EQ(shot.size(), face.size() + QSize(s, s));
+    EXPECT_EQ(size, face.size() + QSize(s, s));
     EXPECT_TRUE(shape.contains(QPoint(face.right() + 1, face.center().y())));
     EXPECT_TRUE(shape.contains(QPoint(face.center().x(), face.bottom() + 1)));
     EXPECT_FALSE(shape.contains(QPoint(face.right() + 2, 0))) << "the top-right corner";
     EXPECT_FALSE(shape.contains(QPoint(0, face.bottom() + 2))) << "the bottom-left corner";
-    const QColor nearFace = shot.pixelColor(face.right() + 1, face.center().y());
-    const QColor farOut = shot.pixelColor(face.right() + s, face.center().y());
-    EXPECT_LT(nearFace.lightness(), farOut.lightness()) << "the shadow fades outwards";
+    EXPECT_EQ(inside, 0);
+    EXPECT_GT(nearFace, farOut) << "the shadow fades outwards";
+    EXPECT_GT(farOut, 0);
 }
