@@ -17,6 +17,7 @@
 #include "skin/controls/te_label.h"
 #include "skin/controls/te_listview.h"
 #include "skin/controls/te_panel.h"
+#include "skin/popups/te_edit_menu.h"
 #include "skin/popups/te_menu.h"
 
 #include <QApplication>
@@ -185,6 +186,7 @@ TfrmMain::TfrmMain(std::vector<std::string> arguments, std::string programDir) :
     CreateThemeComponents();
     CreateControls();
     CreateFrame();
+    TTeEditMenu::InstallForApplication(); // the edits' right-click menu is ours
     FormCreate(arguments);
 }
 

@@ -3,6 +3,7 @@
 #include "skin/frame/te_forms.h"
 #include "skin/popups/te_hint.h"
 #include "skin/controls/te_label.h"
+#include "skin/popups/te_edit_menu.h"
 #include "skin/popups/te_menu.h"
 #include "skin/frame/te_message.h"
 #include "skin_test_support.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -458,4 +461,43 @@ TEST(TTePopupView, AMenuWearsAShadowAndItsShapeLeavesTheCornersOut)
     EXPECT_EQ(inside, 0);
     EXPECT_GT(nearFace, farOut) << "the shadow fades outwards";
     EXPECT_GT(farOut, 0);
+}
+
+// An edit's right-click menu is the skinned one, and its items act on the edit.
+TEST(TTeEditMenu, TheRightClickMenuIsOursAndActsOnTheEdit)
+{
+    EmbeddedThemeCurrent theme;
+    TTeEditMenu::InstallForApplication();
+    QLineEdit edit;
+    edit.setText("/home/ana/Music/");
+    edit.show();
+    QApplication::setActiveWindow(&edit);
+    bool ours = false;
+    QStringList enabled;
+    later(edit, 50, [&] {
+        auto *popup = qobject_cast<TTePopupWindow *>(shownPopup());
+        ours = popup != nullptr;
+        if (!popup)
+            return;
+        key(*popup, Qt::Key_A, "a"); // Select &All
+    });
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), edit.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&edit, &menu);
+    QApplication::processEvents();
+    EXPECT_TRUE(ours);
+    EXPECT_EQ(edit.selectedText(), edit.text());
+
+    TTeItem items;
+    TTeEditMenu::FillFor(items, edit);
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.Item(i)->Enabled && !items.Item(i)->IsSeparator())
+            enabled << items.Item(i)->Caption;
+    EXPECT_TRUE(enabled.contains("&Copy") && enabled.contains("Cu&t") && enabled.contains("&Delete"));
+    edit.setReadOnly(true);
+    TTeItem readOnly;
+    TTeEditMenu::FillFor(readOnly, edit);
+    for (int i = 0; i < readOnly.Count(); ++i) {
+        if (readOnly.Item(i)->Caption == "Cu&t" || readOnly.Item(i)->Caption == "&Paste")
+            EXPECT_FALSE(readOnly.Item(i)->Enabled) << readOnly.Item(i)->Caption.toStdString();
+    }
 }
