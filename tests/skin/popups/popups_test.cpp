@@ -497,7 +497,8 @@ TEST(TTeEditMenu, TheRightClickMenuIsOursAndActsOnTheEdit)
     TTeItem readOnly;
     TTeEditMenu::FillFor(readOnly, edit);
     for (int i = 0; i < readOnly.Count(); ++i) {
-        if (readOnly.Item(i)->Caption == "Cu&t" || readOnly.Item(i)->Caption == "&Paste")
+        if (readOnly.Item(i)->Caption == "Cu&t" || readOnly.Item(i)->Caption == "&Paste") {
             EXPECT_FALSE(readOnly.Item(i)->Enabled) << readOnly.Item(i)->Caption.toStdString();
+        }
     }
 }
