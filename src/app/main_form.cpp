@@ -19,6 +19,7 @@
 #include "skin/controls/te_panel.h"
 #include "skin/popups/te_edit_menu.h"
 #include "skin/popups/te_menu.h"
+#include "theme/te_font_faces.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,16 +51,6 @@ constexpr int ClientWidth = 522, ClientHeight = 410, LeftWidth = 113;
 constexpr int HeadingHeight = 46, ButtonStripHeight = 95, StatusBarHeight = 25;
 
 QString qs(const std::string &s) { return QString::fromStdString(s); }
-
-// The window's fonts by their classic names, and metric-compatible faces
-// standing in for them where those are not installed; names in Chinese,
-// Japanese and Korean fall back to a CJK face.
-void installFontSubstitutes()
-{
-    const QStringList cjk = {"WenQuanYi Micro Hei", "Droid Sans Fallback", "Noto Sans CJK SC"};
-    QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "Arial", "DejaVu Sans Condensed"} + cjk);
-    QFont::insertSubstitutions("Georgia", QStringList{"Liberation Serif", "DejaVu Serif Condensed"} + cjk);
-}
 
 QFont windowFont()
 {
@@ -97,6 +88,42 @@ TTeLabel *label(QWidget *parent, const QString &caption, int x, int y, QWidget *
         l->setGeometry(x, y, l->MeasuredSize().width(), names->height());
     }
     return l;
+}
+
+// The widgets of a group, row by row, made whole for the font the system
+// gives: a label is as wide as its text and a check box as its caption, and
+// whatever follows on a row moves right where the one before would cover it;
+// the box a row's first label names starts at column at least, so that the
+// boxes stay in line. The group widens to hold its rows; the answer is its
+// new width.
+int fitRowsToText(QWidget &group, int column)
+{
+    constexpr int Gap = 2, Margin = 6;
+    std::vector<QWidget *> widgets;
+    for (QWidget *w : group.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow())
+            widgets.push_back(w);
+    std::sort(widgets.begin(), widgets.end(),
+              [](QWidget *a, QWidget *b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
+    const auto sameRow = [](QWidget *a, QWidget *b) { return std::abs(a->y() - b->y()) < 4; };
+    int right = group.width() - Margin;
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        QWidget *w = widgets[i];
+        if (auto *l = qobject_cast<TTeLabel *>(w))
+            l->resize(l->MeasuredSize().width(), l->height());
+        else if (auto *c = qobject_cast<TTeCheckBox *>(w))
+            c->resize(std::max(c->width(), c->MeasuredWidth()), c->height());
+        if (i + 1 < widgets.size() && sameRow(w, widgets[i + 1])) {
+            const bool rowStart = i == 0 || !sameRow(widgets[i - 1], w);
+            auto *l = qobject_cast<TTeLabel *>(w);
+            const int start = rowStart && l && l->FocusControl() == widgets[i + 1] ? column : 0;
+            const int push = std::max(w->x() + w->width() + Gap, start) - widgets[i + 1]->x();
+            for (size_t j = i + 1; push > 0 && j < widgets.size() && sameRow(w, widgets[j]); ++j)
+                widgets[j]->move(widgets[j]->x() + push, widgets[j]->y());
+        }
+        right = std::max(right, w->x() + w->width());
+    }
+    return right + Margin;
 }
 
 // A heading in a font of its own, whatever the theme.
@@ -174,7 +201,7 @@ struct TfrmMain::ButtonSpec {
 TfrmMain::TfrmMain(std::vector<std::string> arguments, std::string programDir) : ProgramDir(std::move(programDir))
 {
     setObjectName("frmMain");
-    installFontSubstitutes();
+    InstallFontSubstitutes(); // the classic faces the window and its theme name
     setFont(windowFont());
     resize(ClientWidth, ClientHeight);
     move(301, 184);
@@ -385,6 +412,28 @@ void TfrmMain::CreateOptionsPanel()
     cbSimultaneous->setToolTip(QTr("Window", "How many files are extracted at the same time"));
     label(groupBatch, QTr("Window", "Simultaneous extractions:"), 16, 24, cbSimultaneous);
 
+    // Whole with whatever font the system has: the boxes of a group's rows
+    // in line (those of Encoding and Batch together), the groups as wide as
+    // the widest needs, the window wide enough for them.
+    int groupWidth = 0;
+    for (const std::vector<QWidget *> &set :
+         {std::vector<QWidget *>{groupOutput}, std::vector<QWidget *>{groupEncoding, groupBatch}}) {
+        int column = 0;
+        for (QWidget *group : set)
+            for (auto *l : group->findChildren<TTeLabel *>(Qt::FindDirectChildrenOnly))
+                if (l->FocusControl() && l->x() < 20)
+                    column = std::max({column, l->FocusControl()->x(), l->x() + l->MeasuredSize().width() + 2});
+        for (QWidget *group : set)
+            groupWidth = std::max(groupWidth, fitRowsToText(*group, column));
+    }
+    for (QWidget *group : {groupOutput, groupEncoding, groupBatch})
+        group->resize(groupWidth, group->height());
+    const int clientWidth = LeftWidth + groupEncoding->x() + groupWidth + 6;
+    if (clientWidth > Client->width()) {
+        Client->resize(clientWidth, Client->height());
+        resize(clientWidth, height());
+    }
+
     // The keyboard walks the options in reading order.
     QWidget *order[] = {edtDirectory,   btnDir,       cbNaming,      checkOverWrite,
                         checkKeepDates, cbFileFormat, ckMono,        cbAudioSampleRate,
@@ -449,14 +498,26 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
     Model = new JobListModel(Engine_->Jobs);
     lvFiles->setModel(Model);
     // File Name takes what the other two leave of the list's width, so the
-    // three columns fit, with the scroll bar shown too.
+    // three columns fit, with the scroll bar shown too; a long path loses
+    // folders, not its file name.
     QHeaderView *header = lvFiles->header();
     header->setStretchLastSection(false);
-    header->resizeSection(1, 150);
-    header->resizeSection(2, 57); // "Progress" whole in the window's font
     header->setMinimumSectionSize(40);
     lvFiles->AutoSizeColumn = true;
-    lvFiles->FitColumns();
+    lvFiles->PathColumn = 0;
+    FitListColumns();
+    lvFiles->OnColumnResized = [this] {
+        for (int column : lvFiles->UserSizedColumns)
+            Settings->ColumnWidths[size_t(column)] = lvFiles->header()->sectionSize(column);
+    };
+    // New rows may need a wider Information column: once per turn of the loop.
+    auto *refit = new QTimer(this);
+    refit->setSingleShot(true);
+    refit->setInterval(0);
+    connect(refit, &QTimer::timeout, this, [this] { FitListColumns(); });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(Model, signal, refit, [refit] { refit->start(); });
+    connect(Model, &QAbstractItemModel::modelReset, refit, [refit] { refit->start(); });
     connect(lvFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         for (int i = 0; i < Engine_->Jobs.Count(); ++i)
             Engine_->Jobs.SetSelected(i, lvFiles->selectionModel()->isRowSelected(i, {}));
@@ -478,6 +539,13 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
     setMinimumSize(size());
     OutputOptions options = CurrentOptions();
     Settings->LoadSettings(options);
+    // The widths the user gave the list's columns, kept from the last run.
+    for (int column = 0; column < 3; ++column)
+        if (Settings->ColumnWidths[size_t(column)] > 0) {
+            lvFiles->UserSizedColumns.insert(column);
+            lvFiles->header()->resizeSection(column, Settings->ColumnWidths[size_t(column)]);
+        }
+    FitListColumns();
     ConverterSession::StallLimitSeconds = options.StallSeconds;
     ApplySettings(options);
     if (!ThemeError.empty())
@@ -522,6 +590,31 @@ void TfrmMain::HandleCommandLine(const std::vector<std::string> &arguments)
         btnBatchClick();
 }
 
+void TfrmMain::FitListColumns()
+{
+    QHeaderView *header = lvFiles->header();
+    // Information as wide as its widest text, as long as File Name keeps
+    // 100 pixels; Progress as its heading or "Error" and "100.0%".
+    const auto wanted = [this](int column, const QStringList &texts) {
+        int widest = lvFiles->TextWidth(Model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) + 12;
+        for (const QString &text : texts)
+            widest = std::max(widest, lvFiles->TextWidth(text) + 12);
+        return widest;
+    };
+    if (!lvFiles->UserSizedColumns.count(2))
+        header->resizeSection(2, std::max(57, wanted(2, {"100.0%", QTr("JobList", "Error"), QTr("JobList", "Abort")})));
+    if (!lvFiles->UserSizedColumns.count(1)) {
+        QStringList infos;
+        for (int row = 0; row < Model->rowCount(); ++row)
+            infos << Model->index(row, 1).data().toString();
+        // The frame and a vertical bar are not the columns'.
+        const int most = std::max(150, lvFiles->width() - 24 - header->sectionSize(2) - 100);
+        header->resizeSection(1, std::clamp(wanted(1, infos), 150, most));
+    }
+    if (!lvFiles->UserSizedColumns.count(0))
+        lvFiles->FitColumns();
+}
+
 void TfrmMain::LayoutPanels()
 {
     const int w = Client->width(), h = Client->height();
@@ -533,6 +626,10 @@ void TfrmMain::LayoutPanels()
     lvFiles->setGeometry(0, HeadingHeight, pw, h - HeadingHeight - ButtonStripHeight);
     batchButtons->setGeometry(0, h - ButtonStripHeight, pw, ButtonStripHeight);
     sbConvert->setGeometry(0, ButtonStripHeight - StatusBarHeight, pw, StatusBarHeight);
+    if (Engine_ && lvFiles->model()) {
+        FitListColumns();
+        ShowStatusLine(); // cut, or whole again, for the new width
+    }
 }
 
 // ---- Panels

@@ -143,6 +143,9 @@ private:
     void Add(std::vector<AddItem> items);
     void ApplySettings(const OutputOptions &options);
     void LayoutPanels();
+    // Information and Progress as wide as their texts need (unless the user
+    // sized them), File Name the rest.
+    void FitListColumns();
     // The status line: the batch's state, or why the selected row failed.
     void ShowStatusLine();
     // A button of the window's table.

@@ -16,6 +16,7 @@ namespace quillon {
 
 namespace {
 const char *const Section = "Common";
+const char *const ColumnKeys[] = {"nWidthFileName", "nWidthInformation", "nWidthProgress"};
 
 int selectionOrNone(int index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count ? index : -1; }
 } // namespace
@@ -48,7 +49,7 @@ std::string SettingsStore::GetDocumentsFolder() const
     return *folder;
 }
 
-void SettingsStore::LoadSettings(OutputOptions &o) const
+void SettingsStore::LoadSettings(OutputOptions &o)
 {
     try {
         o.NamingMethod = Profile.ReadInteger(Section, "nNaming", 0);
@@ -71,6 +72,8 @@ void SettingsStore::LoadSettings(OutputOptions &o) const
         if (dir.empty() || dir.back() != '/')
             dir += '/';
         o.OutputDir = dir;
+        for (size_t i = 0; i < ColumnWidths.size(); ++i)
+            ColumnWidths[i] = std::clamp(Profile.ReadInteger(Section, ColumnKeys[i], 0), 0, 4000);
     } catch (...) {
         // Nothing is reported; what was not read keeps its value.
     }
@@ -81,18 +84,23 @@ void SettingsStore::SaveSettings(const OutputOptions &o)
     const std::string folder = DirectoryOf(IniPath);
     if (MakesItsFolder && !DirectoryExists(folder))
         MakeDirectories(folder, 0700);
-    // One rewrite of the file for all ten keys.
+    // One rewrite of the file for all the keys.
     const auto number = [](int n) { return std::to_string(n); };
-    const bool ok = Profile.WriteStrings(Section, {{"nNaming", number(o.NamingMethod)},
-                                                   {"bOverWrite", number(o.OverwriteExisting ? -1 : 0)},
-                                                   {"strOutputDir", o.OutputDir},
-                                                   {"cbAudioSampleRate", number(o.SampleRateIndex)},
-                                                   {"cbAudioBitRate", number(o.BitRateIndex)},
-                                                   {"cbFileFormat", number(o.FormatIndex)},
-                                                   {"ckMono", number(o.Mono ? 1 : 0)},
-                                                   {"nSimultaneous", number(o.Simultaneous)},
-                                                   {"strTrack", o.Track},
-                                                   {"bKeepDates", number(o.KeepDates ? 1 : 0)}});
+    std::vector<std::pair<std::string, std::string>> keys = {{"nNaming", number(o.NamingMethod)},
+                                                             {"bOverWrite", number(o.OverwriteExisting ? -1 : 0)},
+                                                             {"strOutputDir", o.OutputDir},
+                                                             {"cbAudioSampleRate", number(o.SampleRateIndex)},
+                                                             {"cbAudioBitRate", number(o.BitRateIndex)},
+                                                             {"cbFileFormat", number(o.FormatIndex)},
+                                                             {"ckMono", number(o.Mono ? 1 : 0)},
+                                                             {"nSimultaneous", number(o.Simultaneous)},
+                                                             {"strTrack", o.Track},
+                                                             {"bKeepDates", number(o.KeepDates ? 1 : 0)}};
+    // The column widths once the user has set one.
+    if (std::any_of(ColumnWidths.begin(), ColumnWidths.end(), [](int w) { return w > 0; }))
+        for (size_t i = 0; i < ColumnWidths.size(); ++i)
+            keys.emplace_back(ColumnKeys[i], number(ColumnWidths[i]));
+    const bool ok = Profile.WriteStrings(Section, keys);
     (void)ok; // a failed write is swallowed; the old file stays as it was
 }
 

@@ -6,6 +6,7 @@
 #include "extract/output_options.h"
 #include "platform/private_profile.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ public:
 
     // Reads the keys into options, in order; the first error ends the
     // reading and the values not yet read keep what they had.
-    void LoadSettings(OutputOptions &options) const;
+    void LoadSettings(OutputOptions &options);
     // Writes the keys in their order; the first failure ends the writing.
     void SaveSettings(const OutputOptions &options);
 
@@ -33,6 +34,11 @@ public:
     // user's configuration folder may not be there yet. A folder beside the
     // program is never made.
     bool MakesItsFolder = false;
+
+    // The job list's column widths the user set by hand (File Name,
+    // Information, Progress); 0 where the window sizes the column itself.
+    // Read with the options and written with them.
+    std::array<int, 3> ColumnWidths{};
 
 private:
     std::string IniPath;

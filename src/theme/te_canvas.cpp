@@ -8,6 +8,20 @@
 
 namespace quillon {
 
+QString ElidedPath(const QFontMetrics &metrics, const QString &path, int width)
+{
+    if (metrics.horizontalAdvance(path) <= width)
+        return path;
+    const int slash = int(path.lastIndexOf('/'));
+    const QString name = path.mid(slash + 1);
+    const QString folders = path.left(slash + 1); // with its last slash
+    const int room = width - metrics.horizontalAdvance(name);
+    if (slash < 0 || room < metrics.horizontalAdvance(QStringLiteral("\u2026/")))
+        return metrics.elidedText(name, Qt::ElideRight, width);
+    // The folders' middle goes; their start and the slash before the name stay.
+    return metrics.elidedText(folders, Qt::ElideMiddle, room) + name;
+}
+
 void TteCanvas::Begin(QPainter &painter)
 {
     painter.translate(-Origin);
@@ -129,7 +143,9 @@ int TteCanvas::DrawText(const QString &text, QRect &rect, unsigned flags, QColor
         qtFlags |= Qt::TextDontClip;
 
     QString shown = text;
-    if ((flags & DT_END_ELLIPSIS) && !(flags & DT_CALCRECT))
+    if ((flags & DT_PATH_ELLIPSIS) && !(flags & DT_CALCRECT))
+        shown = ElidedPath(metrics, text, rect.width());
+    else if ((flags & DT_END_ELLIPSIS) && !(flags & DT_CALCRECT))
         shown = metrics.elidedText(text, Qt::ElideRight, rect.width(),
                                    (flags & DT_NOPREFIX) ? 0 : int(Qt::TextShowMnemonic));
     const QRect needed = metrics.boundingRect(rect, qtFlags, shown);

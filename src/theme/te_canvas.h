@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
@@ -34,9 +35,14 @@ enum DrawTextFlag : unsigned {
     DT_NOCLIP = 0x100,
     DT_CALCRECT = 0x400,
     DT_NOPREFIX = 0x800,
+    DT_PATH_ELLIPSIS = 0x4000, // a path too long loses folders in its middle, not its file name
     DT_END_ELLIPSIS = 0x8000,
     DT_RTLREADING = 0x20000,
 };
+
+// A path that fits width: whole when it fits, else the folders elided in
+// the middle with the file name whole, else the file name elided at its end.
+QString ElidedPath(const QFontMetrics &metrics, const QString &path, int width);
 
 class TteCanvas {
 public:

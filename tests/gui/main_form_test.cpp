@@ -714,10 +714,19 @@ TEST_F(Window, EnterPressesTheFocusedButtonAndAcceleratorsReachTheirControls)
 TEST_F(Window, LooksAsItsStoredPictures)
 {
     open();
+    // The toolkit's own window grey is not the theme's: at most a trace of it.
+    const QRgb stock = QApplication::palette().color(QPalette::Window).rgb();
+    ASSERT_NE(stock & 0xFFFFFF, 0xF3F5F8u) << "the theme's face";
     const auto picture = [&](const char *name) {
         QApplication::processEvents();
         QTest::qWait(50); // the list lays its rows out on a timer
-        ExpectLikeGolden(form->grab().toImage(), "tests/gui/golden", name, 0.03);
+        const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        long grey = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                grey += shot.pixel(x, y) == stock;
+        EXPECT_LE(double(grey) / (double(shot.width()) * shot.height()), 0.02) << name << ": the toolkit's grey";
+        ExpectLikeGolden(shot, "tests/gui/golden", name, 0.03);
     };
     picture("batch_idle");
     JobList &jobs = form->Eng().Jobs;
@@ -865,4 +874,79 @@ TEST_F(Window, TheEndOfABatchIsNotifiedOnlyWhenTheWindowIsNotActive)
     ASSERT_FALSE(form->isActiveWindow());
     ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 20000));
     EXPECT_EQ(form->LastBatchNotice(), "1 Done");
+}
+
+// Whatever font the system substitutes, no text of the window is cut and no
+// label covers a box. The suite runs this once with the fonts the window is
+// designed for and once with a fresh Debian system's DejaVu only, which is wider.
+using WindowFonts = Window;
+
+TEST_F(WindowFonts, NoTextIsCutOrCovered)
+{
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) {
+        ASSERT_NE(QFontInfo(QFont("Liberation Sans")).family(), "Liberation Sans") << "the font set is the system's";
+    }
+    open();
+    for (const char *panel : {"btnBatch", "btnOption"}) {
+        click(panel);
+        QApplication::processEvents();
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->isWindow())
+                continue;
+            const std::string name = w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
+            QWidget *parent = w->parentWidget();
+            EXPECT_TRUE(QRect(QPoint(), parent->size()).contains(w->geometry()))
+                << name << " sticks out of " << parent->objectName().toStdString();
+            if (auto *l = qobject_cast<TTeLabel *>(w); l && !l->WordWrap) {
+                EXPECT_LE(l->MeasuredSize().width(), l->width()) << name << " \"" << l->Caption().toStdString() << "\"";
+                if (QWidget *box = l->FocusControl(); box && box->isVisible() && box->parentWidget() == parent) {
+                    EXPECT_FALSE(l->geometry().intersects(box->geometry()))
+                        << "\"" << l->Caption().toStdString() << "\" covers its box";
+                }
+            }
+            if (auto *c = qobject_cast<TTeCheckBox *>(w)) {
+                EXPECT_LE(c->MeasuredWidth(), c->width()) << name << " \"" << c->Caption().toStdString() << "\"";
+            }
+        }
+    }
+}
+
+// The list's columns: Information as wide as its texts, a long path losing
+// folders rather than its file name, and a width the user set kept between runs.
+TEST_F(Window, ColumnsTakeTheWidthTheirTextsNeedAndKeepTheUsersWidths)
+{
+    open();
+    const QString info = "AC3 44100 Hz 5.1(side) 320X240 00:00:05";
+    const std::string path = "/home/ana/Videos/Concerts/2026/Summer festival/the opening night.mp4";
+    form->Eng().Jobs.Append(path, info.toStdString());
+    QTest::qWait(20);
+    QHeaderView *header = list()->header();
+    EXPECT_GE(header->sectionSize(1), list()->TextWidth(info) + 12) << "the Information column shows its text whole";
+    EXPECT_EQ(header->length(), list()->viewport()->width());
+    QFont rowFont = list()->font();
+    EXPECT_TRUE(ElidedPath(QFontMetrics(rowFont), QString::fromStdString(path), 150).endsWith("the opening night.mp4"));
+
+    list()->UserSizedColumns.insert(1);
+    header->resizeSection(1, 222);
+    list()->OnColumnResized();
+    form.reset();
+    EXPECT_NE(ReadFile(programDir.file("strings.ini")).find("nWidthInformation=222\r\n"), std::string::npos);
+    open();
+    form->Eng().Jobs.Append(path, info.toStdString() + " and a great deal more of it");
+    QTest::qWait(20);
+    EXPECT_EQ(list()->header()->sectionSize(1), 222) << "the user's width stays";
+}
+
+// A reason too long for the status line is cut clear of the size grip and
+// shown whole in the bar's hint.
+TEST_F(Window, ALongReasonStaysClearOfTheSizeGripAndIsWholeInTheHint)
+{
+    open();
+    const std::string reason(300, 'x');
+    form->SetStatusText(reason + "y");
+    auto *status = ctl<TTeStatusBar>("sbConvert");
+    ASSERT_TRUE(status->SizeGripShown());
+    EXPECT_LT(status->TextRoom(1).right(), status->SizeGripRect().left());
+    EXPECT_NE(form->StatusLine().toStdString(), reason + "y");
+    EXPECT_EQ(form->StatusHint().toStdString(), reason + "y");
 }

@@ -330,8 +330,7 @@ TEST(EmbeddedTheme, TextContrastMeetsWcagAa)
             ms->PaintHeaderSection(0, c, "", MakeElementInfo(r, 0, MakeKindState(0, state)));
         });
     };
-    const QColor client =
-        drawn([&](TteCanvas &c, QRect r) { ms->PaintWindowClient(0, c, "default", r); });
+    const QColor client = drawn([&](TteCanvas &c, QRect r) { ms->PaintWindowClient(0, c, "default", r); });
     const QColor status = drawn([&](TteCanvas &c, QRect r) {
         ms->PaintStatusBar(0, c, "", MakeElementInfo(r));
         ms->PaintStatusPanel(0, c, "", MakeElementInfo(r, StatusPanelNormal));

@@ -555,3 +555,23 @@ TEST(CreateThemeFromItem, ParsesOnceAndHandsOutCopiesThatDrawLikeAFreshLoad)
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->Name, "Another");
 }
+
+TEST(ElidedPath, KeepsTheFileNameAndLosesFoldersFromTheMiddle)
+{
+    QFont font("Liberation Sans");
+    font.setPixelSize(11);
+    const QFontMetrics m(font);
+    const QString path = "/home/ana/Videos/Concerts/holiday clip 12.mp4", name = "holiday clip 12.mp4";
+    EXPECT_EQ(ElidedPath(m, path, m.horizontalAdvance(path)), path) << "a path that fits stays whole";
+    for (int width : {m.horizontalAdvance(name) + 40, m.horizontalAdvance(name) + 80}) {
+        const QString shown = ElidedPath(m, path, width);
+        EXPECT_TRUE(shown.endsWith("/" + name)) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith("/h")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026)));
+        EXPECT_LE(m.horizontalAdvance(shown), width);
+    }
+    const QString tight = ElidedPath(m, path, m.horizontalAdvance(name) - 10);
+    EXPECT_TRUE(tight.startsWith("holiday")) << "too narrow for any folder: the name, cut at its end";
+    EXPECT_LE(m.horizontalAdvance(tight), m.horizontalAdvance(name) - 10);
+    EXPECT_EQ(ElidedPath(m, "clip.mp4", 1000), "clip.mp4");
+}

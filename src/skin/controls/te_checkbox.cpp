@@ -94,6 +94,15 @@ QRect TTeCheckBox::CaptionRect() const
     return QRect(start, (height() - measured.height()) / 2, measured.width(), measured.height());
 }
 
+int TTeCheckBox::MeasuredWidth() const
+{
+    QColor colour;
+    const QFontMetrics metrics(StateFont(colour));
+    const int text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, Caption_).width();
+    // Room for the focus rectangle around the caption on both sides.
+    return BoxSize().width() + Spacing + text + 4;
+}
+
 void TTeCheckBox::PaintClient(TteCanvas &canvas)
 {
     const QRect full(0, 0, PaintWidth(), PaintHeight());

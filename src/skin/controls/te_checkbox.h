@@ -39,6 +39,8 @@ public:
     QSize BoxSize() const;
     QRect BoxRect() const;
     QRect CaptionRect() const;
+    // The width the box and its whole caption take, on one line.
+    int MeasuredWidth() const;
 
     void PaintBorder(TteCanvas &) override {}
     void PaintClient(TteCanvas &canvas) override;

@@ -261,11 +261,20 @@ QFont TTeStatusBar::PanelFont(QColor &colour) const
     return ThemeFontOf(*Binding.Theme(), isEnabled() ? 49 : 50, "default", colour);
 }
 
+QRect TTeStatusBar::TextRoom(size_t index) const
+{
+    QRect room = Panels.at(index).Bounds.adjusted(2, 0, -2, 0);
+    // The size grip keeps its corner: no text is written under it.
+    if (SizeGripShown() && room.right() >= SizeGripRect().left())
+        room.setRight(SizeGripRect().left() - 3);
+    return room;
+}
+
 QString TTeStatusBar::ShownText(size_t index) const
 {
     const TTeStatusPanel &p = Panels.at(index);
     QColor colour;
-    return QFontMetrics(PanelFont(colour)).elidedText(p.Text, p.ElideMode, std::max(0, p.Bounds.width() - 4));
+    return QFontMetrics(PanelFont(colour)).elidedText(p.Text, p.ElideMode, std::max(0, TextRoom(index).width()));
 }
 
 void TTeStatusBar::PaintClient(TteCanvas &canvas)
@@ -296,7 +305,7 @@ void TTeStatusBar::PaintClient(TteCanvas &canvas)
                 OnDrawPanel(*this, p, p.Bounds);
             continue;
         }
-        QRect text = p.Bounds.adjusted(2, 0, -2, 0);
+        QRect text = TextRoom(i);
         if (p.ShowImage && Images && p.ImageIndex >= 0 && p.ImageIndex < int(Images->size())) {
             TteBitmap image;
             image.Assign((*Images)[size_t(p.ImageIndex)].convertToFormat(QImage::Format_ARGB32));

@@ -101,6 +101,8 @@ public:
     // A panel's text as it shows: cut to the panel's room in the font the
     // bar writes with.
     QString ShownText(size_t index) const;
+    // Where a panel's text goes: inside its bounds, clear of the size grip.
+    QRect TextRoom(size_t index) const;
     QRect SizeGripRect() const;
 
     void PaintClient(TteCanvas &canvas) override;

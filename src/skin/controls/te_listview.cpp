@@ -203,8 +203,10 @@ TTeListView::TTeListView(QWidget *parent) : QTreeView(parent), Header_(new TTeHe
     };
     // A column dragged wider or narrower is reported once, when the drag ends.
     connect(Header_, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-        if (Header_->EdgePressed)
+        if (Header_->EdgePressed) {
             Header_->ColumnDragged = true;
+            UserSizedColumns.insert(column);
+        }
         if (column == 0 && !SizingFirstColumn)
             FirstColumnWanted = size;
     });
@@ -232,6 +234,13 @@ void TTeListView::ApplyThemeColors()
     update();
     viewport()->update();
     Header_->viewport()->update();
+}
+
+int TTeListView::TextWidth(const QString &text) const
+{
+    QColor ink;
+    const QFont rows = ListItemFont(Skinned() ? Binding.Theme() : nullptr, "default", lfNormal, font(), ink);
+    return QFontMetrics(rows).horizontalAdvance(text);
 }
 
 TteListFace TTeListView::FaceOf(const QModelIndex &index) const
@@ -288,7 +297,10 @@ void TTeListView::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                 cell.setLeft(cell.left() + indent);
             QRect room = cell.adjusted(isHeaderHidden() ? 2 : 6, 0, -4, 0);
             const QString text = model()->index(index.row(), column, index.parent()).data().toString();
-            canvas.DrawText(text, room, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS, ink);
+            canvas.DrawText(text, room,
+                            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX |
+                                (column == PathColumn ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS),
+                            ink);
         }
         if (current) // the keyboard's place, in the theme's text colour
             DrawFocusRect(canvas, row, face == lfNormal ? FontColor : ink);

@@ -15,6 +15,7 @@
 #include <QTreeView>
 
 #include <memory>
+#include <set>
 
 namespace quillon {
 
@@ -66,6 +67,11 @@ public:
     // vertical bar coming and going too), so columns that fit keep fitting;
     // the user may still drag every column.
     bool AutoSizeColumn = false;
+    int PathColumn = -1; // a column of paths: elided in the middle, the file name kept
+    // The width text takes in the rows' font.
+    int TextWidth(const QString &text) const;
+    // The columns whose width the user set by dragging a header edge.
+    std::set<int> UserSizedColumns;
     std::function<void()> OnScroll, OnColumnResized;
 
     virtual bool Skinned() const;

@@ -55,7 +55,8 @@ void TTeDropShadow::Paint(QPainter &painter) const
                 const QPoint at = band.topLeft() + QPoint(x, y);
                 const QRgb under = Behind.isNull() ? qRgb(255, 255, 255) : Behind.pixel(at);
                 const int keep = 255 - Darkness(at);
-                shade.setPixel(x, y, qRgb(qRed(under) * keep / 255, qGreen(under) * keep / 255, qBlue(under) * keep / 255));
+                shade.setPixel(x, y,
+                               qRgb(qRed(under) * keep / 255, qGreen(under) * keep / 255, qBlue(under) * keep / 255));
             }
         painter.drawImage(band.topLeft(), shade);
     }

@@ -6,8 +6,8 @@
 #include "skin/frame/window_manager.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QCursor>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>

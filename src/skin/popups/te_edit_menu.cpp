@@ -40,8 +40,10 @@ void TTeEditMenu::FillFor(TTeItem &root, QLineEdit &edit)
         };
         root.Add(item);
     };
-    add(QT_TRANSLATE_NOOP("Forms", "&Undo"), QKeySequence::Undo, writable && edit.isUndoAvailable(), [](QLineEdit &e) { e.undo(); });
-    add(QT_TRANSLATE_NOOP("Forms", "&Redo"), QKeySequence::Redo, writable && edit.isRedoAvailable(), [](QLineEdit &e) { e.redo(); });
+    add(QT_TRANSLATE_NOOP("Forms", "&Undo"), QKeySequence::Undo, writable && edit.isUndoAvailable(),
+        [](QLineEdit &e) { e.undo(); });
+    add(QT_TRANSLATE_NOOP("Forms", "&Redo"), QKeySequence::Redo, writable && edit.isRedoAvailable(),
+        [](QLineEdit &e) { e.redo(); });
     root.Add(new TTeItem(nullptr, "-"));
     add(QT_TRANSLATE_NOOP("Forms", "Cu&t"), QKeySequence::Cut, writable && selected, [](QLineEdit &e) { e.cut(); });
     add(QT_TRANSLATE_NOOP("Forms", "&Copy"), QKeySequence::Copy, selected, [](QLineEdit &e) { e.copy(); });

@@ -21,7 +21,7 @@ constexpr int MenuItemHeight = 19; // the menu metrics of the 96-dpi screen
 constexpr int SeparatorHeight = 15;
 constexpr int SubMenuDelayMs = 500;
 TTePopupMenu *ShownMenu = nullptr;
-TTePopupView *ShownRoot = nullptr; // the outermost popup of the shown menu
+TTePopupView *ShownRoot = nullptr;         // the outermost popup of the shown menu
 std::vector<TTePopupView *> TrackingViews; // every popup whose loop runs, outermost first
 TTeDismissingPress DismissingPress;
 
@@ -687,7 +687,8 @@ void PopupItem(TTeItem &item, TTePopupView *parentView, QPoint at, QRect anchor,
     const QRect work = screen ? screen->availableGeometry() : QRect(QPoint(), size * 4);
     // Placed with its shadow, which must stay on the work area too.
     const QSize shadow(TTeDropShadow::Size, TTeDropShadow::Size);
-    view.Window().Shadow.Place(view.Window(), QRect(PopupPlacement(size + shadow, at, anchor, kind, work).topLeft(), size));
+    view.Window().Shadow.Place(view.Window(),
+                               QRect(PopupPlacement(size + shadow, at, anchor, kind, work).topLeft(), size));
     view.Window().show();
     view.Window().raise();
     if (!parentView && ShownMenu)

@@ -1,19 +1,19 @@
 // The themed message form, the hint and the popup menu.
 
-#include "skin/frame/te_forms.h"
-#include "skin/popups/te_hint.h"
 #include "skin/controls/te_label.h"
-#include "skin/popups/te_edit_menu.h"
-#include "skin/popups/te_menu.h"
+#include "skin/frame/te_forms.h"
 #include "skin/frame/te_message.h"
+#include "skin/popups/te_edit_menu.h"
+#include "skin/popups/te_hint.h"
+#include "skin/popups/te_menu.h"
 #include "skin_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QHelpEvent>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -340,9 +340,8 @@ TEST(TTePopupView, AMessageBoxShownWhileAMenuIsOpenTakesTheKeysAndEndsTheMenu)
     };
     // As a batch's error arrives through a queued call while the system or
     // tray menu is open.
-    QString chosen = menu.Run(owner, {[&] {
-        answer = message.MessageDlg("The converter could not be run", mtCustom, {mbOK});
-    }});
+    QString chosen =
+        menu.Run(owner, {[&] { answer = message.MessageDlg("The converter could not be run", mtCustom, {mbOK}); }});
     EXPECT_EQ(answer, int(mrOk)) << "the box took its Return";
     EXPECT_TRUE(menuGone) << "the menu closed before the box showed";
     EXPECT_EQ(chosen, "") << "the box's Return chose nothing in the menu";
@@ -352,7 +351,8 @@ TEST(TTeMessage, AButtonsLetterPressesItWithoutAlt)
 {
     EmbeddedThemeCurrent theme;
     TTeMessage message;
-    for (const auto &[k, text, expected] : {std::tuple{Qt::Key_N, "n", int(mrNo)}, std::tuple{Qt::Key_Y, "Y", int(mrYes)}}) {
+    for (const auto &[k, text, expected] :
+         {std::tuple{Qt::Key_N, "n", int(mrNo)}, std::tuple{Qt::Key_Y, "Y", int(mrYes)}}) {
         message.OnShow = [k = k, text = text](TTeMessageForm &form) {
             later(form, 50, [&form, k, text] {
                 QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
@@ -374,11 +374,11 @@ TEST(TTePopupView, AMenuWithNoActiveWindowBehindItTakesTheKeyboard)
     SystemMenu menu(kwsNormal);
     bool grabbedByThePopup = false;
     const QString chosen = menu.Run(owner, {[&] {
-        QWidget *popup = shownPopup();
-        grabbedByThePopup = popup && QWidget::keyboardGrabber() == popup;
-        if (popup)
-            key(*popup, Qt::Key_Return);
-    }});
+                                        QWidget *popup = shownPopup();
+                                        grabbedByThePopup = popup && QWidget::keyboardGrabber() == popup;
+                                        if (popup)
+                                            key(*popup, Qt::Key_Return);
+                                    }});
     EXPECT_TRUE(grabbedByThePopup);
     EXPECT_EQ(chosen, "Mi&nimize") << "Enter chose the first item";
     EXPECT_EQ(QWidget::keyboardGrabber(), nullptr) << "let go when the menu closed";
@@ -440,17 +440,17 @@ TEST(TTePopupView, AMenuWearsAShadowAndItsShapeLeavesTheCornersOut)
     QSize size;
     int nearFace = 0, farOut = 0, inside = 0;
     menu.Run(owner, {[&] {
-        auto *popup = qobject_cast<TTePopupWindow *>(shownPopup());
-        if (!popup)
-            return;
-        face = popup->Face();
-        shape = popup->mask();
-        size = popup->size();
-        nearFace = popup->Shadow.Darkness(QPoint(face.right() + 1, face.center().y()));
-        farOut = popup->Shadow.Darkness(QPoint(face.right() + TTeDropShadow::Size, face.center().y()));
-        inside = popup->Shadow.Darkness(face.center());
-        key(owner, Qt::Key_Escape);
-    }});
+                 auto *popup = qobject_cast<TTePopupWindow *>(shownPopup());
+                 if (!popup)
+                     return;
+                 face = popup->Face();
+                 shape = popup->mask();
+                 size = popup->size();
+                 nearFace = popup->Shadow.Darkness(QPoint(face.right() + 1, face.center().y()));
+                 farOut = popup->Shadow.Darkness(QPoint(face.right() + TTeDropShadow::Size, face.center().y()));
+                 inside = popup->Shadow.Darkness(face.center());
+                 key(owner, Qt::Key_Escape);
+             }});
     ASSERT_FALSE(face.isEmpty());
     const int s = TTeDropShadow::Size;
     EXPECT_EQ(size, face.size() + QSize(s, s));
