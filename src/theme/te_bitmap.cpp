@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <istream>
@@ -426,6 +427,11 @@ void TteBitmap::ShowOn(QPainter &painter, int x, int y, QRect source) const
     source = source.intersected(Rect());
     if (IsEmpty() || source.isEmpty())
         return;
+    // Drawn in the widget's pixels, enlarged by the screen's scale: doubled
+    // pixels stay sharp at a whole scale, and at 1.5 a filtered enlargement
+    // keeps antialiased corners from turning into stray blocks.
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(scale - std::round(scale)) > 0.01);
     const uchar *first = reinterpret_cast<const uchar *>(Row(source.top()) + source.left());
     if (HasAlpha) {
         const QImage view(first, source.width(), source.height(), Width_ * 4, QImage::Format_ARGB32);

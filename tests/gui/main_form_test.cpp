@@ -950,3 +950,46 @@ TEST_F(Window, ALongReasonStaysClearOfTheSizeGripAndIsWholeInTheHint)
     EXPECT_NE(form->StatusLine().toStdString(), reason + "y");
     EXPECT_EQ(form->StatusHint().toStdString(), reason + "y");
 }
+
+// On a screen scaled by the desktop (the suite runs this at 1 and at 2), the
+// window opens whole on the work area and the caption icon is 16 of the
+// frame's pixels, whatever the scale makes of them.
+using WindowScale = Window;
+
+TEST_F(WindowScale, OpensWholeOnTheWorkAreaWithItsIconAtTheFramesSize)
+{
+    QApplication::setWindowIcon(ProgramIcon());
+    open();
+    QApplication::processEvents();
+    const QRect work = form->screen()->availableGeometry();
+    if (form->width() <= work.width() && form->height() <= work.height()) {
+        EXPECT_TRUE(work.contains(form->geometry())) << "the window lies on the work area";
+    } else {
+        EXPECT_EQ(form->pos(), work.topLeft()) << "too large for the screen: its caption in reach";
+    }
+    const QImage shot = form->grab().toImage();
+    const qreal scale = shot.devicePixelRatioF();
+    // The icon: the accent blue in the caption's left corner.
+    int top = shot.height(), bottom = -1;
+    for (int y = 0; y < int(40 * scale); ++y)
+        for (int x = 0; x < int(40 * scale); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > 180 && c.red() < 110 && c.green() < 150) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    ASSERT_GE(bottom, top) << "no icon in the caption";
+    EXPECT_LE(bottom - top + 1, int(std::ceil(17 * scale)));
+    EXPECT_GE(bottom - top + 1, int(12 * scale));
+    QApplication::setWindowIcon(QIcon()); // the other tests' pictures have none
+}
+
+TEST(KeptOnWorkArea, MovesAWindowOnlyAsFarAsItMust)
+{
+    const QRect work(0, 0, 800, 550);
+    EXPECT_EQ(KeptOnWorkArea(QRect(301, 184, 530, 446), work), QRect(270, 104, 530, 446));
+    EXPECT_EQ(KeptOnWorkArea(QRect(10, 10, 100, 100), work), QRect(10, 10, 100, 100));
+    EXPECT_EQ(KeptOnWorkArea(QRect(-50, -20, 100, 100), work), QRect(0, 0, 100, 100));
+    EXPECT_EQ(KeptOnWorkArea(QRect(300, 300, 1000, 700), work), QRect(0, 0, 1000, 700)) << "too large: top-left in reach";
+}

@@ -191,6 +191,23 @@ int TTeDefaultForm::FrameHitTest(QPoint p) const
     return code;
 }
 
+QRect KeptOnWorkArea(QRect r, QRect work)
+{
+    if (work.isEmpty())
+        return r;
+    // The right and bottom edges first, so that a window larger than the work
+    // area keeps its caption and its top-left corner in reach.
+    if (r.right() > work.right())
+        r.moveRight(work.right());
+    if (r.bottom() > work.bottom())
+        r.moveBottom(work.bottom());
+    if (r.left() < work.left())
+        r.moveLeft(work.left());
+    if (r.top() < work.top())
+        r.moveTop(work.top());
+    return r;
+}
+
 QRect TTeDefaultForm::WorkAreaOf(QRect r) const
 {
     const QScreen *screen = QGuiApplication::screenAt(r.center());
@@ -549,7 +566,9 @@ void TTeForm::PaintFrame(TteCanvas &canvas) const
             continue;
         if (icon == kbiSystemMenu) {
             // The window's small icon, centred in its place.
-            const QImage picture = ShownIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            // 16 of the frame's pixels, which the screen's scale enlarges with the rest.
+            const QImage picture =
+                ShownIcon().pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
             if (picture.isNull())
                 continue;
             TteBitmap small;
@@ -872,6 +891,13 @@ bool TTeForm::eventFilter(QObject *watched, QEvent *event)
     }
     switch (event->type()) {
     case QEvent::Resize: PlaceClient(); return false;
+    case QEvent::Show:
+        if (!Shown) { // a place meant for a larger screen: the window opens whole on this one
+            Shown = true;
+            if (WindowState() == kwsNormal)
+                Window.move(KeptOnWorkArea(Window.geometry(), WorkAreaOf(Window.geometry())).topLeft());
+        }
+        return false;
     case QEvent::WindowTitleChange:
         Caption = Window.windowTitle();
         Window.update();

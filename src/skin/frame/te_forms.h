@@ -123,6 +123,10 @@ uint8_t WindowKindOf(TTeBorderStyle style);
 // area's same edge lands on it (left before right, top before bottom).
 QRect SnapToWorkArea(QRect proposed, QRect workArea, int size);
 
+// r moved as little as needed to lie on the work area; a window larger than
+// the work area keeps its top-left corner on it.
+QRect KeptOnWorkArea(QRect r, QRect workArea);
+
 // One item of the system menu; "-" is a separator.
 struct TTeSystemMenuItem {
     std::string Caption;
@@ -236,6 +240,7 @@ public:
     // The state of a caption button, as the theme draws it.
     uint8_t ButtonState(TTeBorderIcon icon) const;
     int PressedHit = FrameNone, HoverHit = FrameNone;
+    bool Shown = false; // the window has been shown once
 
     QRect GetClientAreaRect() const override;
     QRect GetCaptionButtonRect(TTeBorderIcon icon) const override;
