@@ -285,7 +285,7 @@ void TfrmMain::CreateLeftPanel()
     labelHome->setCursor(Qt::PointingHandCursor);
     labelHome->OnMouseEnter = [this] { labelHomeMouseEnter(); };
     labelHome->OnMouseLeave = [this] { labelHomeMouseLeave(); };
-    labelHome->installEventFilter(this); // the click
+    labelHome->OnClick = [this] { Guard([this] { labelHomeClick(); }); };
 }
 
 void TfrmMain::CreateBatchPanel()
@@ -823,10 +823,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Client && event->type() == QEvent::Resize)
         LayoutPanels();
-    if (watched == labelHome) {
-        if (event->type() == QEvent::MouseButtonRelease)
-            Guard([this] { labelHomeClick(); });
-    } else if (watched == lvFiles && event->type() == QEvent::KeyPress) {
+    if (watched == lvFiles && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Delete) {
             lvFilesKeyDown(key->key());

@@ -669,8 +669,11 @@ TEST_F(Window, AScreenReaderFindsEveryControlWithItsNameStateAndValue)
         {QAccessible::ComboBox, "Audio bit rate"},
         {QAccessible::EditableText, "Ouput Directory"},
         {QAccessible::ProgressBar, "Progress"},
-        {QAccessible::StaticText, "Orvella Software"},
+        {QAccessible::Link, "Orvella Software"},
         {QAccessible::Grouping, "Encoding:"},
+        {QAccessible::Window, "Quillon " QUILLON_TEST_VERSION},
+        {QAccessible::Button, "Close"},
+        {QAccessible::Button, "Minimize"},
     };
     for (const Expected &e : expected)
         ASSERT_NE(find(all, e.role, e.name), nullptr) << e.name;
@@ -678,6 +681,8 @@ TEST_F(Window, AScreenReaderFindsEveryControlWithItsNameStateAndValue)
     EXPECT_EQ(find(all, QAccessible::ComboBox, "Audio file format(kHz)")->Value, "MP3");
     EXPECT_EQ(find(all, QAccessible::ComboBox, "Name output file")->Value, "according to input file name");
     EXPECT_FALSE(find(all, QAccessible::CheckBox, "Mono")->State.checked);
+    EXPECT_TRUE(find(all, QAccessible::ProgressBar, "Progress")->Actions.isEmpty()) << "read-only";
+    EXPECT_TRUE(find(all, QAccessible::Link, "Orvella Software")->Actions.contains(QAccessibleActionInterface::pressAction()));
     // The label names its box, and the box knows its label.
     QAccessibleInterface *format = QAccessible::queryAccessibleInterface(ctl("cbFileFormat"));
     const auto labels = format->relations(QAccessible::Label);

@@ -8,12 +8,22 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
+
+#include <vector>
 
 class QWidget;
 
 namespace quillon {
 
 class TteCanvas;
+
+// A button the frame paints on the caption, as a screen reader sees it.
+struct TTeFrameButton {
+    QString Name; // "Close", "Minimize", "Restore", ...
+    QRect Rect;   // in the window's coordinates
+    int Hit;      // the frame's hit code, for PressFrameButton
+};
 
 class TTeFrameHost {
 public:
@@ -22,6 +32,9 @@ public:
     virtual QRect FrameClientArea() const = 0;
     // Sizes the window by its bottom-right corner from a point of the screen.
     virtual void SizeFromCorner(QPoint globalAt) = 0;
+    // The caption's buttons as they show now, and a press of one.
+    virtual std::vector<TTeFrameButton> FrameButtons() const = 0;
+    virtual void PressFrameButton(int hit) = 0;
     // Paints the client background into rect, given in the client's coordinates
     // (the canvas draws in them too).
     virtual void PaintClientArea(TteCanvas &canvas, QRect rect) const = 0;

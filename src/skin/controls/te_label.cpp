@@ -1,5 +1,7 @@
 #include "skin/controls/te_label.h"
 
+#include <QMouseEvent>
+
 #include <QRegularExpression>
 #include <QShortcut>
 
@@ -107,6 +109,11 @@ void TTeLabel::PaintControl(TteCanvas &canvas)
 
 bool TTeLabel::event(QEvent *e)
 {
+    if (e->type() == QEvent::MouseButtonRelease && OnClick) {
+        const auto *mouse = static_cast<QMouseEvent *>(e);
+        if (mouse->button() == Qt::LeftButton && rect().contains(mouse->position().toPoint()) && isEnabled())
+            OnClick();
+    }
     // The engine's messages; the toolkit repaints on enabling and font changes.
     return Binding.HandleEvent(e) || TTeGraphicControl::event(e);
 }

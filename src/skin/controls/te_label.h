@@ -22,6 +22,9 @@ public:
     bool ShowAccelChar = true;
     bool Transparent = true;
     bool WordWrap = false;
+    // A label that acts when clicked (a link): a left click released on it,
+    // and a screen reader's press.
+    std::function<void()> OnClick;
 
     QString Caption() const { return Caption_; }
     void SetCaption(const QString &caption);

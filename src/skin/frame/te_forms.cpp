@@ -720,6 +720,37 @@ void TTeForm::ShowSystemMenu(QPoint globalAt)
         Click(FrameClose);
 }
 
+std::vector<TTeFrameButton> TTeForm::FrameButtons() const
+{
+    std::vector<TTeFrameButton> buttons;
+    if (!FrameOwned)
+        return buttons;
+    for (TTeBorderIcon icon : PaintedBorderIcons) {
+        if (!(BorderIcons & icon))
+            continue;
+        const QRect r = GetCaptionButtonRect(icon);
+        if (r.isEmpty())
+            continue;
+        const TTeCaptionButton button = CaptionButtonOf(icon, WindowState());
+        const char *name = "";
+        switch (button.ThemeButton) {
+        case CaptionClose: name = QT_TRANSLATE_NOOP("Forms", "Close"); break;
+        case CaptionSystemMenu: name = QT_TRANSLATE_NOOP("Forms", "System menu"); break;
+        case CaptionMinimize: name = QT_TRANSLATE_NOOP("Forms", "Minimize"); break;
+        case CaptionMaximize: name = QT_TRANSLATE_NOOP("Forms", "Maximize"); break;
+        case CaptionRestoreMinimized:
+        case CaptionRestoreMaximized: name = QT_TRANSLATE_NOOP("Forms", "Restore"); break;
+        case CaptionHelp: name = QT_TRANSLATE_NOOP("Forms", "Help"); break;
+        case CaptionRollUp: name = QT_TRANSLATE_NOOP("Forms", "Roll up"); break;
+        case CaptionRollDown: name = QT_TRANSLATE_NOOP("Forms", "Roll down"); break;
+        case CaptionTray: name = QT_TRANSLATE_NOOP("Forms", "Minimize to tray"); break;
+        default: continue;
+        }
+        buttons.push_back({QTr("Forms", name), r, button.Hit});
+    }
+    return buttons;
+}
+
 void TTeForm::Click(int hit)
 {
     switch (hit) {

@@ -222,6 +222,8 @@ public:
     QRect FrameClientArea() const override { return GetClientAreaRect(); }
     void SizeFromCorner(QPoint globalAt) override { StartDrag(FrameBottomRight, globalAt); }
     void PaintClientArea(TteCanvas &canvas, QRect rect) const override { PaintClientBackground(canvas, rect); }
+    std::vector<TTeFrameButton> FrameButtons() const override;
+    void PressFrameButton(int hit) override { Click(hit); }
 
     TteThemeBinding Binding;
     QIcon Icon; // the system-menu icon; the application's when empty
