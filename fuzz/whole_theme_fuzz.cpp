@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         switch (data[0]) {
         case 'I': theme.LoadFromStream(WritePackedTheme(ownPackage(rest, 64))); break;
         case 'P': theme.LoadFromStream(std::string(MsStylesSignature) + DeflateZlib(rest, 1)); break;
-        case 'L': theme.LoadFromLibrary(rest, "fuzzed.msstyles"); break;
+        case 'L': theme.LoadFromLibrary(std::string(rest), "fuzzed.msstyles"); break;
         default: return 0;
         }
         drawEverything(theme);

@@ -41,7 +41,7 @@ std::optional<std::string> versionBlockOfExecutable(const std::string &bytes)
         if (pe->IsDll())
             return std::nullopt;
         if (const PeResource *r = pe->Find(RT_VERSION))
-            return r->Data;
+            return std::string(r->Data);
         return std::string();
     }
     if (const auto elf = ReadElfFacts(bytes)) {

@@ -36,8 +36,8 @@ bool sameId(const ResourceId &a, const ResourceId &b)
 std::optional<PeFile> PeFile::Parse(std::string bytes)
 {
     PeFile pe;
-    pe.Bytes = std::move(bytes);
-    const ByteReader r(pe.Bytes);
+    pe.Bytes = std::make_shared<const std::string>(std::move(bytes));
+    const ByteReader r(*pe.Bytes);
     if (r.u16(0) != 0x5A4D) // "MZ"
         return std::nullopt;
     const auto peOffset = r.u32(0x3C);
@@ -86,7 +86,7 @@ std::optional<size_t> PeFile::FileOffsetOf(uint32_t rva, uint32_t size) const
         if (into > s.RawSize || s.RawSize - into < size)
             return std::nullopt;
         const size_t offset = size_t(s.RawOffset) + into;
-        if (!ByteReader(Bytes).has(offset, size))
+        if (!ByteReader(*Bytes).has(offset, size))
             return std::nullopt;
         return offset;
     }
@@ -97,7 +97,7 @@ ResourceId PeFile::ReadId(size_t base, uint32_t field) const
 {
     if (!(field & 0x80000000u))
         return static_cast<uint16_t>(field & 0xFFFF);
-    const ByteReader r(Bytes);
+    const ByteReader r(*Bytes);
     const size_t at = base + (field & 0x7FFFFFFFu);
     const auto length = r.u16(at);
     if (!length)
@@ -112,7 +112,7 @@ void PeFile::ReadResourceDirectory(size_t base, size_t directory, int depth, Res
 {
     if (depth >= MaxResourceDepth || !DirectoriesRead.insert(directory).second)
         return;
-    const ByteReader r(Bytes);
+    const ByteReader r(*Bytes);
     const auto named = r.u16(directory + 12), ids = r.u16(directory + 14);
     if (!named || !ids)
         return;
@@ -145,7 +145,7 @@ void PeFile::ReadResourceDirectory(size_t base, size_t directory, int depth, Res
         resource.Type = type;
         resource.Name = name;
         resource.Language = std::holds_alternative<uint16_t>(id) ? std::get<uint16_t>(id) : 0;
-        resource.Data = Bytes.substr(*offset, *size);
+        resource.Data = std::string_view(*Bytes).substr(*offset, *size);
         Resources_.push_back(std::move(resource));
     }
 }

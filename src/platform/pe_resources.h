@@ -4,9 +4,11 @@
 // is checked against what is there before it is used.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -19,13 +21,15 @@ using ResourceId = std::variant<uint16_t, std::string>;
 struct PeResource {
     ResourceId Type, Name;
     uint16_t Language = 0;
-    std::string Data;
+    std::string_view Data; // within the file's bytes, which the PeFile holds
 };
 
 class PeFile {
 public:
-    // Nothing when the bytes are not a PE image.
+    // Nothing when the bytes are not a PE image. The file is held once: the
+    // resources are views into it, valid while this PeFile (or a copy) lives.
     static std::optional<PeFile> Parse(std::string bytes);
+    std::string_view Image() const { return *Bytes; }
 
     bool IsDll() const { return Characteristics & 0x2000; }
     // Every resource of the file, in directory order.
@@ -41,7 +45,7 @@ private:
     struct Section {
         uint32_t VirtualAddress, VirtualSize, RawOffset, RawSize;
     };
-    std::string Bytes;
+    std::shared_ptr<const std::string> Bytes; // where it stays when the PeFile moves
     uint16_t Characteristics = 0;
     std::vector<Section> Sections;
     std::vector<PeResource> Resources_;

@@ -4,6 +4,11 @@
 #include "theme/msstyles/theme_msuxobjects.h"
 #include "theme/te_theme.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
 namespace quillon {
 
 namespace {
@@ -86,7 +91,26 @@ const TteBitmapLink *TmsuxThemeObject::ChooseImage(int destWidth) const
 {
     if (!(ImageSelectType == 1 && GlyphType != 1))
         return &Image;
+    return ChooseSelected(destWidth);
+}
+
+const TteBitmapLink *TmsuxThemeObject::ChooseSelected(int destWidth) const
+{
     const TteBitmapLink *chosen = &Image1;
+    if (ImageSelectType == 1) {
+        // The image drawn for the screen's dots per inch: the last whose
+        // least dpi the screen reaches.
+        int dpi = ScreenDpi;
+        if (dpi <= 0) {
+            const QScreen *screen = QGuiApplication::primaryScreen();
+            dpi = screen ? int(std::lround(screen->logicalDotsPerInch())) : 96;
+        }
+        const TteBitmapLink *links[] = {&Image2, &Image3};
+        for (size_t i = 0; i < 2; ++i)
+            if (links[i]->Bitmap && MinDpi[i + 1] <= dpi)
+                chosen = links[i];
+        return chosen;
+    }
     const int room = destWidth - ContentMargins.Left - ContentMargins.Right;
     for (const TteBitmapLink *candidate : {&Image2, &Image3})
         if (candidate->Bitmap && candidate->Bitmap->Width() < room)
@@ -139,6 +163,10 @@ void TmsuxThemeObject::DrawElement(TteCanvas &canvas, QRect rect, int imageNumbe
         case 1:
         case 5:
         case 6: {
+            // Margins larger than the destination: the corners are cut at its
+            // edges, never drawn beyond them.
+            const std::optional<QRegion> savedClip = canvas.ClipRegion();
+            canvas.SetClipRegion(savedClip ? savedClip->intersected(d.q()) : QRegion(d.q()));
             const Box sc{s.l + m.Left, s.t + m.Top, s.r - m.Right, s.b - m.Bottom};
             const Box dc{d.l + m.Left, d.t + m.Top, d.r - m.Right, d.b - m.Bottom};
             auto part = [&](const Box &dp, const Box &sp, bool stretch) {
@@ -156,6 +184,7 @@ void TmsuxThemeObject::DrawElement(TteCanvas &canvas, QRect rect, int imageNumbe
             draw.Unscaled(d.r - m.Right, d.t, {s.r - m.Right, s.t, s.r, s.t + m.Top});
             draw.Unscaled(d.l, d.b - m.Bottom, {s.l, s.b - m.Bottom, s.l + m.Left, s.b});
             draw.Unscaled(d.r - m.Right, d.b - m.Bottom, {s.r - m.Right, s.b - m.Bottom, s.r, s.b});
+            canvas.SetClipRegion(savedClip);
             break;
         }
         case 4: // true size, centred; it may overflow the destination
@@ -176,14 +205,8 @@ void TmsuxThemeObject::DrawElement(TteCanvas &canvas, QRect rect, int imageNumbe
         link.Bitmap->Draw(canvas, at, frame, GlyphMode(*link.Bitmap));
     };
     centred(GlyphImage);
-    if (ImageSelectType == 1 || ImageSelectType == 2) {
-        const TteBitmapLink *candidate = &Image1;
-        const int room = d.w() - ContentMargins.Left - ContentMargins.Right;
-        for (const TteBitmapLink *c : {&Image2, &Image3})
-            if (c->Bitmap && c->Bitmap->Width() < room)
-                candidate = c;
-        centred(*candidate);
-    }
+    if (ImageSelectType == 1 || ImageSelectType == 2)
+        centred(*ChooseSelected(d.w()));
 }
 
 } // namespace quillon

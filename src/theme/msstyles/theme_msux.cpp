@@ -20,7 +20,7 @@ namespace {
 constexpr uint16_t RT_BITMAP = 2;
 
 // Zero-terminated UTF-16 strings, ended by an empty one.
-std::vector<std::string> utf16List(const std::string &data)
+std::vector<std::string> utf16List(std::string_view data)
 {
     std::vector<std::string> list;
     std::u16string current;
@@ -47,7 +47,32 @@ std::string replaceAll(std::string text, const std::string &from, const std::str
 
 } // namespace
 
-bool LoadDibResource(TteBitmap &bitmap, const std::string &dib)
+void ApplyLibraryAlpha(TteBitmap &bitmap)
+{
+    // A library's 32-bit bitmap uses its alpha when some pixel is not
+    // opaque: a clean mask (only 0 and 255) is transparency too, its clear
+    // pixels often black. Every alpha 0 with some colour in the pixels means
+    // the alpha channel is not used at all: the bitmap is opaque. Every
+    // alpha 0 over black is a picture meant to be empty.
+    const size_t count = size_t(bitmap.Width()) * size_t(bitmap.Height());
+    uint32_t *pixels = bitmap.Bits();
+    bool belowOpaque = false, allClear = count > 0, anyColour = false;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t a = pixels[i] >> 24;
+        belowOpaque = belowOpaque || a < 255;
+        allClear = allClear && a == 0;
+        anyColour = anyColour || (pixels[i] & 0xFFFFFFu) != 0;
+    }
+    if (allClear && anyColour) {
+        for (size_t i = 0; i < count; ++i)
+            pixels[i] |= 0xFF000000u;
+        bitmap.HasAlpha = false;
+        return;
+    }
+    bitmap.HasAlpha = belowOpaque;
+}
+
+bool LoadDibResource(TteBitmap &bitmap, std::string_view dib)
 {
     const ByteReader r(dib);
     const auto headerSize = r.u32(0), width = r.u32(4), height = r.u32(8), compression = r.u32(16);
@@ -71,7 +96,7 @@ bool LoadDibResource(TteBitmap &bitmap, const std::string &dib)
         std::memcpy(bitmap.Bits(), pixels->data(), bytes);
         if (h > 0)
             bitmap.FlipVertical(); // stored bottom-up
-        bitmap.UpdateAlphaFlag();
+        ApplyLibraryAlpha(bitmap);
         return true;
     }
     // Other depths through the image reader, with the file header put back.
@@ -197,12 +222,12 @@ bool TTeThemeMsStyles::LoadFromFile(const std::string &fileName)
         FileName = fileName;
         return true;
     }
-    return LoadFromLibrary(*bytes, fileName);
+    return LoadFromLibrary(std::move(*bytes), fileName);
 }
 
-bool TTeThemeMsStyles::LoadFromLibrary(std::string_view bytes, const std::string &fileName)
+bool TTeThemeMsStyles::LoadFromLibrary(std::string bytes, const std::string &fileName)
 {
-    Library = PeFile::Parse(std::string(bytes));
+    Library = PeFile::Parse(std::move(bytes)); // held once: the resources are views into it
     if (!Library)
         return false;
     struct Done { // the library is let go however the build ends

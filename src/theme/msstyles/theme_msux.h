@@ -57,7 +57,7 @@ public:
     bool SaveToFile(const std::string &fileName) override;
     // A ".msstyles" library already read: its colour scheme ColorIndex and
     // size SizeIndex; fileName names the theme.
-    bool LoadFromLibrary(std::string_view bytes, const std::string &fileName);
+    bool LoadFromLibrary(std::string bytes, const std::string &fileName);
     void UpdateTheme() override;
 
     // Drawing (theme_msux_render.cpp).
@@ -167,6 +167,10 @@ int CheckBoxImage(int state);
 
 // A bitmap resource (a DIB without its file header) as a bitmap; 32-bit
 // pixels keep their alpha, other depths become opaque.
-bool LoadDibResource(TteBitmap &bitmap, const std::string &dib);
+bool LoadDibResource(TteBitmap &bitmap, std::string_view dib);
+// The alpha rule for a 32-bit bitmap read from a library (packed themes store
+// their own flag): alpha is used when some pixel is not opaque, unless every
+// alpha is 0 over a picture with colours, which is opaque.
+void ApplyLibraryAlpha(TteBitmap &bitmap);
 
 } // namespace quillon

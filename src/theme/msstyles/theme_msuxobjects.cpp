@@ -230,6 +230,8 @@ void TmsuxThemeObject::Apply(const std::string &key, const std::string &value, c
     else if (key == "imageselecttype") {
         const auto words = ValueWords(value);
         ImageSelectType = enumOf(words.empty() ? "" : words[0], {{"dpi", 1}, {"size", 2}}, 0);
+    } else if (key == "mindpi1" || key == "mindpi2" || key == "mindpi3") {
+        MinDpi[size_t(key.back() - '1')] = ParseThemeInteger(value);
     } else if (key == "imagefile" || key == "imagefile1" || key == "imagefile2" || key == "imagefile3") {
         TteBitmapLink &link = key == "imagefile"    ? Image
                               : key == "imagefile1" ? Image1

@@ -12,6 +12,7 @@
 
 #include <QFont>
 
+#include <array>
 #include <functional>
 
 #include <cstdint>
@@ -55,8 +56,11 @@ public:
     ThemeColor TransparentColor = MakeThemeColor(255, 0, 255);
     bool Transparent = false;
     int BorderSize = 0;
-    int ImageSelectType = 0;
+    int ImageSelectType = 0; // 1: by the screen's dots per inch, 2: by size
     TteBitmapLink Image, Image1, Image2, Image3, GlyphImage;
+    std::array<int, 3> MinDpi{96, 120, 192}; // the least dpi each of Image1..3 is drawn for
+    // The screen's dots per inch DPI selection assumes; 0: the primary screen's.
+    static inline int ScreenDpi = 0;
     int ImageCount = 1;
     int ImageLayout = 1;
     int SizingType = 1;
@@ -80,6 +84,9 @@ public:
     QRect FrameOf(const TteBitmapLink &link, int imageNumber) const;
     // The background image DrawElement chooses for a destination width.
     const TteBitmapLink *ChooseImage(int destWidth) const;
+    // Image1..3 as ImageSelectType chooses: by the screen's dpi, or the
+    // largest that fits the destination's width.
+    const TteBitmapLink *ChooseSelected(int destWidth) const;
 
     // Builds the element from its section of the INI text.
     void Load(const MsuxIni &ini, const std::string &sectionName, const BitmapSource &bitmaps);
