@@ -62,15 +62,32 @@ void writeSeeds(const std::string &dir)
     std::ofstream(dir + "/own-package-small-bitmaps", std::ios::binary) << 'P' << packageContents(ownPackage(ini, 8));
 }
 
-void drawEverything(TteTheme &theme)
+// A third of the elements (which third, the input says) in the images that
+// take different paths: the whole bitmap, the first frame, the last and one
+// past it; into a canvas smaller than most margins and one wider, so that
+// clipping and stretching both run.
+void drawElements(const TTeThemeMsStyles &theme, int third)
 {
-    TteBitmap small(24, 24), window(90, 50);
-    TteCanvas &c = small.Canvas();
+    TteBitmap small(10, 8), wide(30, 12);
+    for (size_t i = size_t(third); i < theme.Elements.size(); i += 3) {
+        const TmsuxThemeObject &e = theme.Elements[i];
+        if (!e.Defined)
+            continue;
+        const int last = std::max(e.ImageCount, 1);
+        for (int image : {0, 1, last, last + 1}) {
+            if (image > 1 && image == last && last == 1)
+                continue;
+            e.DrawElement(small.Canvas(), small.Rect(), image);
+        }
+        e.DrawElement(wide.Canvas(), QRect(-3, 2, 36, 9), 1);
+    }
+}
+
+// The window frame of each kind, active and not, with its caption buttons.
+void drawWindows(TteTheme &theme)
+{
+    TteBitmap window(60, 34);
     const std::string object = "default";
-    if (auto *ms = dynamic_cast<TTeThemeMsStyles *>(&theme))
-        for (const TmsuxThemeObject &e : ms->Elements)
-            for (int image = 0; image <= std::min(std::max(e.ImageCount, 1), 16) + 1; ++image)
-                e.DrawElement(c, small.Rect(), image);
     TteWindowInfo w;
     w.Rect = window.Rect();
     w.Buttons = 0x3FF;
@@ -93,10 +110,18 @@ void drawEverything(TteTheme &theme)
                 theme.PaintWindowButton(kind, window.Canvas(), object, b);
         }
     }
+}
+
+// Every drawing operation the skinned controls call, in their states.
+void drawControls(TteTheme &theme)
+{
+    TteBitmap small(16, 12);
+    TteCanvas &c = small.Canvas();
+    const std::string object = "default";
     TteElementInfo info;
     info.Rect = small.Rect();
     info.Rect2 = QRect(2, 0, 10, 6);
-    for (int state = 0; state < 16; ++state) {
+    for (int state : {0, 1, 3, 15}) {
         info.State = uint8_t(state);
         for (int part = 0; part < 10; ++part) {
             info.KindState = MakeKindState(uint8_t(part), uint8_t(state));
@@ -132,6 +157,10 @@ void drawEverything(TteTheme &theme)
 
 } // namespace
 
+// Allocation stacks one frame deep: recording whole stacks for every bitmap
+// and element would take a seventh of the time.
+extern "C" const char *__asan_default_options() { return "malloc_context_size=1"; }
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     StartThemeFuzzing();
@@ -148,14 +177,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TTeThemeMsStyles theme;
     try {
         switch (data[0]) {
-        case 'I': theme.LoadFromStream(WritePackedTheme(ownPackage(rest, 64))); break;
+        case 'I': { // the own theme's bitmaps (made once) with this INI text
+            static const auto own = std::make_shared<const MsStylesPackage>(ownPackage(std::string(), 16));
+            theme.Pristine = own;
+            theme.Ini.LoadFromText(rest);
+            theme.UpdateTheme();
+            break;
+        }
         case 'P': theme.LoadFromStream(std::string(MsStylesSignature) + DeflateZlib(rest, 1)); break;
         case 'L': theme.LoadFromLibrary(std::string(rest), "fuzzed.msstyles"); break;
         default: return 0;
         }
-        drawEverything(theme);
-        theme.SetDeltas(40, -20); // built again from the pristine package, shifted
-        drawEverything(theme);
+        // One part of the drawing per input, chosen by its last byte: a
+        // theme is cheap to build and dear to draw whole, and the fuzzer
+        // needs a thousand inputs a second to reach the drawing code's corners.
+        const int third = size > 1 ? data[size - 2] % 3 : 0;
+        switch (data[size - 1] % 4) {
+        case 0: drawElements(theme, third); break;
+        case 1: drawWindows(theme); break;
+        case 2: drawControls(theme); break;
+        default:
+            theme.SetDeltas(40, -20); // built again from the pristine package, shifted
+            drawElements(theme, third);
+            break;
+        }
     } catch (const QuillonError &) {
     }
     return 0;

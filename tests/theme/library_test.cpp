@@ -140,15 +140,15 @@ TEST(LibraryDrawing, AMaskedBitmapDrawsNoBlackBox)
     }
 }
 
-// Caption glyphs drawn for three dpi settings: the screen's dpi chooses, not
-// the button's width; "Size" still chooses by width.
+// Caption glyphs drawn for three dpi settings, into a 15-pixel button: the
+// screen's dpi chooses, not the button's width; "Size" still chooses by width.
 TEST(LibraryDrawing, DpiSelectionTakesTheImageDrawnForTheScreensDpi)
 {
     ScratchDir dir;
     const auto solid = [](uint32_t colour) { return [colour](int, int) { return colour; }; };
     const std::map<std::string, std::string> glyphs = {{"G_96_BMP", dib32(9, 9, solid(0xFFC00000u))},
                                                        {"G_120_BMP", dib32(11, 11, solid(0xFF00A000u))},
-                                                       {"G_192_BMP", dib32(24, 24, solid(0xFF0000C0u))}};
+                                                       {"G_192_BMP", dib32(16, 16, solid(0xFF0000C0u))}};
     const auto sectionWith = [](const char *select) {
         return std::string("[Window.CloseButton]\r\nBgType = None\r\nGlyphType = ImageGlyph\r\nImageSelectType = ") +
                select +
@@ -159,9 +159,9 @@ TEST(LibraryDrawing, DpiSelectionTakesTheImageDrawnForTheScreensDpi)
     auto byDpi = load(dir, "dpi", library({{"Normal", sectionWith("Dpi")}}, glyphs));
     auto bySize = load(dir, "size", library({{"Normal", sectionWith("Size")}}, glyphs));
     const auto centre = [](TTeThemeMsStyles &theme) {
-        auto canvas = white(21, 21);
-        theme.Element(el::CloseButton).DrawElement(canvas->Canvas(), QRect(0, 0, 21, 21), 1);
-        return canvas->Pixel(10, 10) & 0xFFFFFF;
+        auto canvas = white(15, 15);
+        theme.Element(el::CloseButton).DrawElement(canvas->Canvas(), QRect(0, 0, 15, 15), 1);
+        return canvas->Pixel(7, 7) & 0xFFFFFF;
     };
     const int saved = TmsuxThemeObject::ScreenDpi;
     for (auto [dpi, colour] : {std::pair{96, 0xC00000u}, {120, 0x00A000u}, {144, 0x00A000u}, {192, 0x0000C0u}}) {
@@ -180,7 +180,7 @@ TEST(LibraryDrawing, NineSliceCornersAreClippedToTheDestination)
     ScratchDir dir;
     const std::string ini = "[status]\r\nBgType = ImageFile\r\nImageFile = Tall.bmp\r\nSizingType = Stretch\r\n"
                             "SizingMargins = 2, 2, 91, 4\r\n[Button.Pushbutton]\r\nFillColor = 240 240 240\r\n";
-    auto theme = load(dir, "margins", library({{"Normal", ini}}, {{"TALL_BMP", dib32(8, 100, [](int, int) {
+    auto theme = load(dir, "margins", library({{"Normal", ini}}, {{"TALL_BMP", dib32(4, 96, [](int, int) {
                                                                        return 0xFF4080C0u;
                                                                    })}}));
     auto canvas = white(20, 120);

@@ -153,8 +153,15 @@ void TmsuxThemeObject::Load(const MsuxIni &ini, const std::string &sectionName, 
             continue;
         const auto &entry = section->Entries[i];
         const std::string key = TrimmedText(entry.first);
-        // The later of two equal keys answers the look-up.
-        const std::string value = TrimmedText(ini.ReadString(sectionName, key).value_or(entry.second));
+        // The later of two equal keys answers the look-up (in this section,
+        // the one the INI text's look-up finds: the last of its name).
+        std::string value = entry.second;
+        for (size_t j = section->Entries.size(); j-- > i + 1;)
+            if (section->HasEquals[j] && SameTextIgnoringCase(TrimmedText(section->Entries[j].first), key)) {
+                value = section->Entries[j].second;
+                break;
+            }
+        value = TrimmedText(value);
         const std::string k = LowerCase(key);
         Apply(k, value, bitmaps);
         auto existing = std::find_if(Properties.begin(), Properties.end(), [&](const auto &p) { return p.first == k; });
