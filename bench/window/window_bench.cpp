@@ -3,8 +3,10 @@
 // options panel, against the render benchmark's frame of the same window
 // drawn straight from the theme (measured here, in the same run); and the
 // time from the application's start to the window's first painted frame,
-// with no sources. Five runs, medians. Targets: under 2 ms for the repaint,
-// under 150 ms to the first frame.
+// with no sources; and a change of theme (Quillon Light to Quillon Dark and
+// back) through the theme engine, up to the window repainted. Five runs,
+// medians. Targets: under 2 ms for the repaint, under 150 ms to the first
+// frame, well under 100 ms for a change of theme.
 //
 //   bench_window [-platform offscreen]
 
@@ -56,7 +58,7 @@ int main(int argc, char **argv)
     const std::string dir = QDir::tempPath().toStdString() + "/quillon-window-bench/";
     QDir().mkpath(QString::fromStdString(dir));
 
-    std::vector<double> firstFrame, batch, options, mockup;
+    std::vector<double> firstFrame, batch, options, mockup, switches;
     for (int run = 0; run < 5; ++run) {
         const auto t0 = run == 0 ? start : Clock::now();
         TfrmMain form({}, dir);
@@ -98,8 +100,19 @@ int main(int argc, char **argv)
         }
         mockup.push_back(median(times));
         form.btnBatchClick();
+
+        // A change of theme, each way, with the window painted anew.
+        for (int choice : {1, 0}) {
+            const auto t = Clock::now();
+            form.ApplyTheme(choice);
+            QPainter painter(&picture);
+            form.render(&painter);
+            painter.end();
+            switches.push_back(ms(t));
+        }
     }
-    const double b = median(batch), o = median(options), m = median(mockup), f = median(firstFrame);
+    const double b = median(batch), o = median(options), m = median(mockup), f = median(firstFrame),
+                 w = median(switches);
     std::printf("full repaint of the window, batch panel: median %.3f ms (target < 2 ms: %.2f of it; %.1f x the "
                 "theme-only frame of %.3f ms)\n",
                 b, b / 2.0, b / m, m);
@@ -109,5 +122,7 @@ int main(int argc, char **argv)
     std::printf("start to first painted frame, no sources: median %.1f ms (target < 150 ms: %.2f of it; first run, "
                 "with the application's start: %.1f ms)\n",
                 f, f / 150.0, firstFrame.front());
+    std::printf("change of theme, light to dark or back, repainted: median %.1f ms (target < 100 ms: %.2f of it)\n",
+                w, w / 100.0);
     return 0;
 }

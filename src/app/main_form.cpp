@@ -17,6 +17,7 @@
 #include "skin/controls/te_label.h"
 #include "skin/controls/te_listview.h"
 #include "skin/controls/te_panel.h"
+#include "app/desktop_color_scheme.h"
 #include "skin/popups/te_edit_menu.h"
 #include "skin/popups/te_menu.h"
 #include "theme/te_font_faces.h"
@@ -49,6 +50,8 @@ namespace {
 
 constexpr int ClientWidth = 522, ClientHeight = 410, LeftWidth = 113;
 constexpr int HeadingHeight = 46, ButtonStripHeight = 95, StatusBarHeight = 25;
+// The entries of the Theme box, as the settings keep them.
+enum : int { ThemeLight = 0, ThemeDark = 1, ThemeAutomatic = 2, ThemeOther = 3 };
 
 QString qs(const std::string &s) { return QString::fromStdString(s); }
 
@@ -294,7 +297,8 @@ void TfrmMain::CreateBatchPanel()
     panelBatch = new TTeTransparentPanel(Client);
     panelBatch->setObjectName("panelBatch");
     batchHeading = new TTeTransparentPanel(panelBatch);
-    heading(batchHeading, QTr("Window", "Batch Ripping Audio"), 6, 5, georgia(21), QColor(255, 0, 0));
+    headings.push_back(
+        heading(batchHeading, QTr("Window", "Batch Ripping Audio"), 6, 5, georgia(21), QColor(255, 0, 0)));
 
     lvFiles = new TTeListView(panelBatch);
     lvFiles->setObjectName("lvFiles");
@@ -341,7 +345,7 @@ void TfrmMain::CreateOptionsPanel()
 {
     panelOption = new TTeTransparentPanel(Client);
     panelOption->setObjectName("panelOption");
-    heading(panelOption, QTr("Window", "Quillon Options"), 8, 8, georgia(21), QColor(255, 0, 0));
+    headings.push_back(heading(panelOption, QTr("Window", "Quillon Options"), 8, 8, georgia(21), QColor(255, 0, 0)));
 
     auto *groupOutput = new TTeGroupBox(panelOption);
     groupOutput->Caption = QTr("Window", "Output");
@@ -412,6 +416,16 @@ void TfrmMain::CreateOptionsPanel()
     cbSimultaneous->setToolTip(QTr("Window", "How many files are extracted at the same time"));
     label(groupBatch, QTr("Window", "Simultaneous extractions:"), 16, 24, cbSimultaneous);
 
+    // The window's look: our light or dark theme, the desktop's preference
+    // between them, or a visual style of the user's.
+    cbTheme = comboBox<TTeSComboBox>(panelOption, "cbTheme",
+                                     {QTr("Window", "Quillon Light"), QTr("Window", "Quillon Dark"),
+                                      QTr("Window", "Automatic"), QTr("Window", "Other\u2026")},
+                                     {154, 388, 129, 22});
+    cbTheme->setToolTip(QTr("Window", "The look of the window: light, dark, as the desktop prefers, or a theme file"));
+    label(panelOption, QTr("Window", "Theme:"), 26, 388, cbTheme);
+    connect(cbTheme, &QComboBox::activated, this, [this](int index) { Guard([this, index] { cbThemeChange(index); }); });
+
     // Whole with whatever font the system has: the boxes of a group's rows
     // in line (those of Encoding and Batch together), the groups as wide as
     // the widest needs, the window wide enough for them.
@@ -437,7 +451,7 @@ void TfrmMain::CreateOptionsPanel()
     // The keyboard walks the options in reading order.
     QWidget *order[] = {edtDirectory,   btnDir,       cbNaming,      checkOverWrite,
                         checkKeepDates, cbFileFormat, ckMono,        cbAudioSampleRate,
-                        cbAudioBitRate, cbTrack,      cbSimultaneous};
+                        cbAudioBitRate, cbTrack,      cbSimultaneous, cbTheme};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     panelOption->hide();
@@ -474,6 +488,7 @@ void TfrmMain::CreateThemeComponents()
     ThemeEngine = std::make_unique<TTeThemeEngine>();
     try {
         ThemeList->AddThemeStream(EmbeddedThemeStream());
+        ThemeList->AddThemeStream(EmbeddedDarkThemeStream()); // item 1
         ThemeLink->Loading = ThemeEngine->Loading = true;
         ThemeLink->SetThemeList(ThemeList.get());
         ThemeLink->SetThemeIndex(0);
@@ -546,6 +561,19 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
             lvFiles->header()->resizeSection(column, Settings->ColumnWidths[size_t(column)]);
         }
     FitListColumns();
+    // The theme chosen last time; a theme file gone since falls back to ours, once said.
+    ColorScheme = std::make_unique<DesktopColorScheme>();
+    connect(ColorScheme.get(), &DesktopColorScheme::Changed, this, [this] {
+        if (Settings->Theme == ThemeAutomatic)
+            ApplyTheme(ThemeAutomatic);
+    });
+    if (Settings->Theme != ThemeLight && !ApplyTheme(Settings->Theme, Settings->ThemeFile)) {
+        MsgBox(QTr("Window", "The theme %1 could not be loaded; Quillon Light is used instead")
+                   .arg(qs(Settings->ThemeFile))
+                   .toStdString());
+        ApplyTheme(ThemeLight);
+    }
+    cbTheme->setCurrentIndex(Settings->Theme);
     ConverterSession::StallLimitSeconds = options.StallSeconds;
     ApplySettings(options);
     if (!ThemeError.empty())
@@ -588,6 +616,29 @@ void TfrmMain::HandleCommandLine(const std::vector<std::string> &arguments)
         TerminateRequested_ = true;
     else
         btnBatchClick();
+}
+
+bool TfrmMain::ApplyTheme(int choice, const std::string &file)
+{
+    if (!ThemeLink || !ThemeEngine)
+        return false;
+    if (choice == ThemeOther) {
+        // Tried first: a file that cannot be loaded changes nothing.
+        if (file.empty() || !TteThemeManager::Instance().LoadThemeFromFile(file))
+            return false;
+        ThemeLink->SetThemeFile(file);
+        ThemeEngine->SetThemeFile(file);
+    } else {
+        const bool dark = choice == ThemeDark || (choice == ThemeAutomatic && ColorScheme && ColorScheme->PrefersDark());
+        ThemeLink->SetThemeIndex(dark ? 1 : 0);
+        ThemeEngine->SetThemeIndex(dark ? 1 : 0);
+    }
+    Settings->Theme = choice;
+    Settings->ThemeFile = choice == ThemeOther ? file : std::string();
+    FollowThemeColours();
+    if (cbTheme->currentIndex() != choice)
+        cbTheme->setCurrentIndex(choice);
+    return true;
 }
 
 void TfrmMain::FitListColumns()
@@ -698,14 +749,48 @@ void TfrmMain::labelHomeClick() { QDesktopServices::openUrl(QUrl(MakerSiteUrl));
 
 void TfrmMain::labelHomeMouseEnter()
 {
-    labelHome->DefaultColor = QColor(255, 0, 0);
+    labelHome->DefaultColor = Readable(QColor(255, 0, 0));
     labelHome->repaint();
 }
 
 void TfrmMain::labelHomeMouseLeave()
 {
-    labelHome->DefaultColor = QColor(0, 0, 255);
+    labelHome->DefaultColor = Readable(QColor(0, 0, 255));
     labelHome->repaint();
+}
+
+QColor TfrmMain::Readable(QColor colour) const
+{
+    // The headings' pure red and blue on a dark face: lightened towards white.
+    if (!DarkLook)
+        return colour;
+    return QColor((colour.red() + 2 * 255) / 3, (colour.green() + 2 * 200) / 3, (colour.blue() + 2 * 255) / 3);
+}
+
+void TfrmMain::FollowThemeColours()
+{
+    // A dark theme writes light text: the controls that take the toolkit's
+    // palette (the labels, the edits, the list) follow it; a light one
+    // leaves the palette as the program found it.
+    static const QPalette original = QApplication::palette();
+    const TteTheme *theme = TteThemeManager::Instance().CurrentTheme();
+    const QColor text = theme ? ToQColor(theme->GetThemeSysColor(clWindowText)) : QColor(Qt::black);
+    DarkLook = text.lightnessF() > 0.5;
+    QPalette palette = original;
+    if (DarkLook && theme) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, text);
+        palette.setColor(QPalette::Base, ToQColor(theme->GetThemeSysColor(clWindow)));
+        palette.setColor(QPalette::Window, ToQColor(theme->GetThemeSysColor(clBtnFace)));
+        palette.setColor(QPalette::Button, ToQColor(theme->GetThemeSysColor(clBtnFace)));
+    }
+    QApplication::setPalette(palette);
+    for (TTeAdvancedLabel *h : headings) {
+        h->DefaultColor = Readable(QColor(255, 0, 0));
+        h->update();
+    }
+    labelHome->DefaultColor = Readable(QColor(0, 0, 255));
+    labelHome->update();
 }
 
 void TfrmMain::btnConvertClick() { Engine_->Batch.btnConvertClick(); }
@@ -751,6 +836,24 @@ QStringList askForFiles(QWidget *parent, const char *name, const QString &title,
 const char *const ListFileFilter = QT_TRANSLATE_NOOP("Window", "File List(*.lst)");
 
 } // namespace
+
+void TfrmMain::cbThemeChange(int index)
+{
+    if (index != ThemeOther) {
+        ApplyTheme(index);
+        return;
+    }
+    const QStringList chosen =
+        askForFiles(this, "ThemeFileDialog", QTr("Window", "Choose a theme"), QFileDialog::ExistingFile,
+                    QFileDialog::AcceptOpen,
+                    {QTr("Window", "Visual styles and themes (*.msstyles *.theme)"), QTr("Window", "All files (*)")},
+                    QString());
+    if (!chosen.isEmpty() && ApplyTheme(ThemeOther, chosen.front().toStdString()))
+        return;
+    if (!chosen.isEmpty())
+        MsgBox(QTr("Window", "The theme %1 could not be loaded").arg(chosen.front()).toStdString());
+    cbTheme->setCurrentIndex(Settings->Theme); // the theme in use stays
+}
 
 void TfrmMain::btnAddFileClick()
 {

@@ -25,6 +25,8 @@
 
 namespace quillon {
 
+class DesktopColorScheme;
+
 class TTeAdvancedLabel;
 class TTeButton;
 class TTeCheckBox;
@@ -104,6 +106,11 @@ public:
 
     Engine &Eng() { return *Engine_; }
     bool Idle() const { return Engine_->Batch.Idle(); }
+    // The theme the user chose (0 Quillon Light, 1 Quillon Dark, 2 as the
+    // desktop prefers, 3 the theme file file), through the theme engine's own
+    // change path: every window repaints at once. False, and nothing
+    // changed, when the file cannot be loaded.
+    bool ApplyTheme(int choice, const std::string &file = std::string());
     // The text the status line shows, and its hint.
     QString StatusLine() const;
     QString StatusHint() const;
@@ -120,6 +127,7 @@ public:
     std::unique_ptr<TTeThemeList> ThemeList;
     std::unique_ptr<TTeThemeLink> ThemeLink;
     std::unique_ptr<TTeThemeEngine> ThemeEngine;
+    std::unique_ptr<DesktopColorScheme> ColorScheme; // for the theme "Automatic"
     std::string ThemeError;    // why the window stays unskinned, shown once
     TTeForm *Frame = nullptr;  // the window's skinned frame (owned by the window)
     QWidget *Client = nullptr; // the client area: every control lies in it
@@ -143,6 +151,12 @@ private:
     void Add(std::vector<AddItem> items);
     void ApplySettings(const OutputOptions &options);
     void LayoutPanels();
+    void cbThemeChange(int index);
+    // The palette and the headings' colours for the theme in use.
+    void FollowThemeColours();
+    QColor Readable(QColor colour) const;
+    bool DarkLook = false;
+    std::vector<TTeAdvancedLabel *> headings;
     // Information and Progress as wide as their texts need (unless the user
     // sized them), File Name the rest.
     void FitListColumns();
@@ -177,6 +191,7 @@ private:
     TTeComboBox *cbNaming;
     TTeCheckBox *checkOverWrite, *ckMono, *checkKeepDates;
     TTeSComboBox *cbFileFormat, *cbAudioSampleRate, *cbAudioBitRate, *cbSimultaneous, *cbTrack;
+    TTeSComboBox *cbTheme;
 };
 
 } // namespace quillon

@@ -72,6 +72,8 @@ void SettingsStore::LoadSettings(OutputOptions &o)
         if (dir.empty() || dir.back() != '/')
             dir += '/';
         o.OutputDir = dir;
+        Theme = std::clamp(Profile.ReadInteger(Section, "nTheme", 0), 0, 3);
+        ThemeFile = Profile.ReadString(Section, "strThemeFile").value_or("");
         for (size_t i = 0; i < ColumnWidths.size(); ++i)
             ColumnWidths[i] = std::clamp(Profile.ReadInteger(Section, ColumnKeys[i], 0), 0, 4000);
     } catch (...) {
@@ -96,6 +98,10 @@ void SettingsStore::SaveSettings(const OutputOptions &o)
                                                              {"nSimultaneous", number(o.Simultaneous)},
                                                              {"strTrack", o.Track},
                                                              {"bKeepDates", number(o.KeepDates ? 1 : 0)}};
+    if (Theme != 0 || !ThemeFile.empty()) {
+        keys.emplace_back("nTheme", number(Theme));
+        keys.emplace_back("strThemeFile", ThemeFile);
+    }
     // The column widths once the user has set one.
     if (std::any_of(ColumnWidths.begin(), ColumnWidths.end(), [](int w) { return w > 0; }))
         for (size_t i = 0; i < ColumnWidths.size(); ++i)

@@ -39,6 +39,10 @@ public:
     // Information, Progress); 0 where the window sizes the column itself.
     // Read with the options and written with them.
     std::array<int, 3> ColumnWidths{};
+    // The window's theme: 0 Quillon Light, 1 Quillon Dark, 2 as the desktop
+    // prefers, 3 the visual style or theme file ThemeFile. Written once chosen.
+    int Theme = 0;
+    std::string ThemeFile;
 
 private:
     std::string IniPath;

@@ -191,8 +191,9 @@ TEST_F(Window, TheEmbeddedThemeIsLoadedOnceForTheLinkAndOnceMoreCurrent)
     EXPECT_EQ(form->ThemeEngine->ThemeIndex(), 0);
     ASSERT_NE(form->ThemeLink->GetTheme(), nullptr);
     EXPECT_NE(form->ThemeLink->GetTheme(), current) << "the link's theme is its own object";
-    ASSERT_EQ(form->ThemeList->Themes.size(), 1u);
+    ASSERT_EQ(form->ThemeList->Themes.size(), 2u) << "Quillon Light and Quillon Dark";
     EXPECT_NE(form->ThemeList->Themes[0].Parsed, nullptr) << "both were made from one parse";
+    EXPECT_EQ(form->ThemeList->Themes[1].Parsed, nullptr) << "the dark theme is read only when chosen";
     EXPECT_TRUE(boxes.Texts.empty());
 }
 
@@ -997,4 +998,46 @@ TEST(KeptOnWorkArea, MovesAWindowOnlyAsFarAsItMust)
     EXPECT_EQ(KeptOnWorkArea(QRect(10, 10, 100, 100), work), QRect(10, 10, 100, 100));
     EXPECT_EQ(KeptOnWorkArea(QRect(-50, -20, 100, 100), work), QRect(0, 0, 100, 100));
     EXPECT_EQ(KeptOnWorkArea(QRect(300, 300, 1000, 700), work), QRect(0, 0, 1000, 700)) << "too large: top-left in reach";
+}
+
+// The theme of the user's choice: Quillon Dark repaints the window at once
+// and is kept for the next run; a file that cannot be loaded changes nothing,
+// and one gone between runs falls back to Quillon Light with one message.
+TEST_F(Window, TheThemeBoxSwitchesTheWholeWindowAndIsKept)
+{
+    open();
+    const auto face = [&] {
+        QApplication::processEvents();
+        return form->grab().toImage().pixelColor(form->width() - 20, form->height() / 2);
+    };
+    const QColor light = face();
+    auto *theme = ctl<TTeSComboBox>("cbTheme");
+    ASSERT_EQ(theme->count(), 4);
+    EXPECT_EQ(theme->currentIndex(), 0);
+    theme->setCurrentIndex(1);
+    emit theme->activated(1);
+    const QColor dark = face();
+    EXPECT_LT(dark.lightness(), 80) << "the client is dark";
+    EXPECT_GT(light.lightness(), 200);
+    EXPECT_GT(QApplication::palette().color(QPalette::WindowText).lightness(), 180) << "labels write light";
+    EXPECT_FALSE(form->ApplyTheme(3, out.file("no such.msstyles"))) << "a missing file changes nothing";
+    EXPECT_EQ(face(), dark);
+    form.reset();
+    EXPECT_NE(ReadFile(programDir.file("strings.ini")).find("nTheme=1\r\n"), std::string::npos);
+
+    open();
+    EXPECT_EQ(ctl<TTeSComboBox>("cbTheme")->currentIndex(), 1);
+    EXPECT_EQ(face(), dark) << "the dark theme from the start";
+    // A theme file chosen, then gone before the next run.
+    WriteFile(out.file("mine.theme"), ReadFile(std::string(QUILLON_PROGRAM_DIR) + "/quillon-light.theme"));
+    ASSERT_TRUE(form->ApplyTheme(3, out.file("mine.theme")));
+    form.reset();
+    fs::remove(out.file("mine.theme"));
+    open();
+    ASSERT_EQ(boxes.Texts.size(), 1u);
+    EXPECT_NE(boxes.Texts.front().find("mine.theme could not be loaded; Quillon Light is used instead"),
+              std::string::npos);
+    EXPECT_EQ(ctl<TTeSComboBox>("cbTheme")->currentIndex(), 0);
+    EXPECT_EQ(face(), light);
+    QApplication::setPalette(QPalette()); // the other tests' palette
 }

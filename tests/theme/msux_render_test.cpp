@@ -281,9 +281,17 @@ double contrast(QColor a, QColor b)
 
 // Every text of the embedded theme on the background it is drawn on is
 // readable: WCAG AA, a contrast of 4.5 at least (disabled text is exempt).
-TEST(EmbeddedTheme, TextContrastMeetsWcagAa)
+// Both of our themes, light and dark: every text on the background the theme
+// draws behind it.
+class OwnThemes : public ::testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(EmbeddedTheme, OwnThemes, ::testing::Values(false, true),
+                         [](const auto &info) { return info.param ? "Dark" : "Light"; });
+
+TEST_P(OwnThemes, TextContrastMeetsWcagAa)
 {
-    auto theme = embeddedTheme();
+    TTeThemeStream item;
+    item.ReadThemeStream(GetParam() ? EmbeddedDarkThemeStream() : EmbeddedThemeStream());
+    auto theme = CreateThemeFromItem(item);
     auto *ms = dynamic_cast<TTeThemeMsStyles *>(theme.get());
     ASSERT_NE(ms, nullptr);
     auto pixelAt = [](TteBitmap &b, QPoint p) {

@@ -7,6 +7,11 @@ std::string_view EmbeddedThemeStream()
     return std::string_view(reinterpret_cast<const char *>(QuillonThemeStream), QuillonThemeStreamSize);
 }
 
+std::string_view EmbeddedDarkThemeStream()
+{
+    return std::string_view(reinterpret_cast<const char *>(QuillonDarkThemeStream), QuillonDarkThemeStreamSize);
+}
+
 std::string_view EmbeddedBitmapResource(std::string_view name)
 {
     for (const EmbeddedResource *r = QuillonBitmapResources; r->Name; ++r)

@@ -16,6 +16,8 @@
 namespace quillon {
 
 std::string_view EmbeddedThemeStream();
+// Quillon Dark, the same theme with every colour toned.
+std::string_view EmbeddedDarkThemeStream();
 // The bytes of a bitmap resource; empty for a name the program does not carry.
 std::string_view EmbeddedBitmapResource(std::string_view name);
 
@@ -26,6 +28,8 @@ struct EmbeddedResource {
 };
 extern const unsigned char QuillonThemeStream[];
 extern const size_t QuillonThemeStreamSize;
+extern const unsigned char QuillonDarkThemeStream[];
+extern const size_t QuillonDarkThemeStreamSize;
 extern const EmbeddedResource QuillonBitmapResources[]; // ended by a null name
 
 } // namespace quillon

@@ -29,12 +29,33 @@ namespace {
 
 struct Rgb {
     int r, g, b;
+    bool Fixed = false; // the same in both themes: white on the accent colour
 };
 constexpr Rgb Accent{47, 111, 222}, AccentHot{38, 96, 199}, AccentPressed{31, 80, 170}, AccentSoft{169, 196, 240};
 constexpr Rgb Ink{58, 68, 82}, InkSoft{154, 163, 175}, Line{169, 180, 194}, LineSoft{201, 209, 220};
 constexpr Rgb White{255, 255, 255}, Face{243, 245, 248}, HotFill{234, 242, 253}, PressedFill{212, 228, 250};
 constexpr Rgb DisabledFill{244, 245, 247}, CaptionActive{233, 238, 246}, FrameActive{143, 167, 198};
+constexpr Rgb OnAccent{255, 255, 255, true}; // a mark on the accent or the danger red
 constexpr uint32_t Clear = 0x00FF00FF; // the transparent colour, fully clear
+
+// Quillon Dark is Quillon Light with every colour toned: greys (and the
+// faintly tinted ones) turn their lightness round, keeping their tint, so
+// the white fields go dark and the dark ink goes light; saturated colours
+// (the accent blue, the danger red) stay, and so does the white on them.
+bool Dark = false;
+
+Rgb Toned(Rgb c)
+{
+    if (!Dark || c.Fixed)
+        return c;
+    const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    if (high - low > 90)
+        return c;
+    const double lightness = (high + low) / 510.0;
+    const int shift = int(std::lround((0.12 + (1.0 - lightness) * 0.8 - lightness) * 255));
+    auto channel = [shift](int v) { return std::clamp(v + shift, 0, 255); };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
 
 // A frame being drawn: straight-alpha pixels, composed with "over".
 class Canvas {
@@ -47,6 +68,7 @@ public:
     {
         if (x < 0 || y < 0 || x >= w() || y >= h() || coverage <= 0)
             return;
+        c = Toned(c);
         const uint32_t d = B.Pixel(F.left() + x, F.top() + y);
         const double da = (d >> 24) / 255.0, sa = std::min(1.0, coverage);
         const double oa = sa + da * (1 - sa);
@@ -175,7 +197,7 @@ std::map<std::string, std::unique_ptr<TteBitmap>> drawAll()
                                         : (i == 1 ? Rgb{221, 229, 240} : Rgb{200, 212, 230});
                 c.Shape(Canvas::RoundRect(2, 2, 22, 22, 4), fill);
                 if (danger)
-                    ink = White;
+                    ink = OnAccent;
             }
             glyph(c, ink);
         }
@@ -247,10 +269,10 @@ std::map<std::string, std::unique_ptr<TteBitmap>> drawAll()
                 const Rgb fill[4] = {Accent, AccentHot, AccentPressed, Line};
                 c.Shape(Canvas::RoundRect(0, 0, 13, 13, 2.5), fill[state]);
                 if (kind == 1) {
-                    c.LineTo(3.2, 6.8, 5.4, 9.0, White, 1.6);
-                    c.LineTo(5.4, 9.0, 9.8, 4.0, White, 1.6);
+                    c.LineTo(3.2, 6.8, 5.4, 9.0, OnAccent, 1.6);
+                    c.LineTo(5.4, 9.0, 9.8, 4.0, OnAccent, 1.6);
                 } else {
-                    c.Rect(3, 6, 7, 2, White);
+                    c.Rect(3, 6, 7, 2, OnAccent);
                 }
             }
         }
@@ -270,7 +292,7 @@ std::map<std::string, std::unique_ptr<TteBitmap>> drawAll()
             } else {
                 const Rgb fill[4] = {Accent, AccentHot, AccentPressed, Line};
                 c.Circle(6.5, 6.5, 6.5, fill[state]);
-                c.Circle(6.5, 6.5, 2.5, White);
+                c.Circle(6.5, 6.5, 2.5, OnAccent);
             }
         }
         keep(s);
@@ -563,19 +585,56 @@ std::string readText(const char *path)
 
 } // namespace
 
+// The dark theme's INI text: every colour toned as the pictures are; a
+// saturated text colour (the group caption's blue) is lightened to read on
+// the dark face, and the text on the highlight stays white.
+std::string darkIniText(const MsuxIni &light)
+{
+    std::string text;
+    for (const auto &section : light.Sections()) {
+        text += "[" + section.Name + "]\r\n";
+        if (LowerCase(section.Name) == "sysmetrics") { // the text every control writes in
+            const Rgb ink = Toned({0, 0, 0});
+            text += "WindowText=" + std::to_string(ink.r) + " " + std::to_string(ink.g) + " " + std::to_string(ink.b) +
+                    "\r\n";
+        }
+        for (size_t i = 0; i < section.Entries.size(); ++i) {
+            const auto &[key, value] = section.Entries[i];
+            std::istringstream words(value);
+            Rgb c{};
+            std::string rest;
+            std::string shown = value;
+            if ((words >> c.r >> c.g >> c.b) && !(words >> rest) && LowerCase(key) != "highlighttext") {
+                Rgb t = Toned(c);
+                const bool textKey = LowerCase(key).find("text") != std::string::npos;
+                if (textKey && t.r == c.r && t.g == c.g && t.b == c.b)
+                    t = {(c.r + 255) / 2 + 20, (c.g + 255) / 2 + 20, (c.b + 255) / 2 + 20};
+                shown = std::to_string(std::min(t.r, 255)) + " " + std::to_string(std::min(t.g, 255)) + " " +
+                        std::to_string(std::min(t.b, 255));
+            }
+            text += section.HasEquals[i] ? key + "=" + shown + "\r\n" : key + "\r\n";
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: themegen THEME.ini OUT.theme OUT.cpp\n");
+    if (argc != 4 && !(argc == 5 && std::string(argv[4]) == "--dark")) {
+        std::fprintf(stderr, "usage: themegen THEME.ini OUT.theme OUT.cpp [--dark]\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
     MsuxIni ini;
     ini.LoadFromText(readText(argv[1]));
+    Dark = argc == 5;
     auto bitmaps = drawAll();
+    if (Dark)
+        ini.LoadFromText(darkIniText(ini));
 
     MsStylesPackage package;
-    package.Name = "Quillon Light";
+    package.Name = Dark ? "Quillon Dark" : "Quillon Light";
     package.IniText = ini.ToText();
     // Every image the INI names must have been drawn, and nothing else is packed.
     std::map<std::string, bool> named;
@@ -602,12 +661,18 @@ int main(int argc, char **argv)
     item.ThemeStore = package.Name;
     const std::string value = item.WriteThemeStream();
     std::ofstream cpp(argv[3], std::ios::trunc);
+    const std::string symbol = Dark ? "QuillonDarkThemeStream" : "QuillonThemeStream";
     cpp << "// Made by themegen from resources/theme; do not edit.\n#include \"embedded_theme.h\"\n\n"
            "namespace quillon {\n"
-           "const size_t QuillonThemeStreamSize = "
-        << value.size() << ";\nconst unsigned char QuillonThemeStream[] = {";
+           "const size_t "
+        << symbol << "Size = " << value.size() << ";\nconst unsigned char " << symbol << "[] = {";
     writeBytes(cpp, value);
     cpp << "\n};\n";
+    if (Dark) { // the glyphs and the icon are the light run's
+        cpp << "} // namespace quillon\n";
+        std::printf("themegen: %zu bitmaps, packed %zu bytes (dark)\n", package.Bitmaps.size(), packed.size());
+        return cpp ? 0 : 1;
+    }
     // The frame glyphs and the program's icon, each in the bitmap stream form.
     auto glyphs = drawFrameGlyphs();
     for (int size : {16, 24, 32, 48, 64, 128})

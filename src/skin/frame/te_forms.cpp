@@ -599,7 +599,12 @@ void TTeForm::Attach(QWidget &client)
     Client = &client;
     MarkFrameClient(client);
     Window.installEventFilter(this);
-    qApp->installEventFilter(this); // presses on the client's controls
+    // A press on one of the client's controls brings the window to the front
+    // as well. Its own watcher: the application's filters see every event
+    // first, the window's included.
+    auto *presses = new TTePressWatch(Window, [this] { TakeFront(); });
+    presses->setParent(this);
+    qApp->installEventFilter(presses);
     Window.setMouseTracking(true);
     HoverPoll = new QTimer(this);
     HoverPoll->setInterval(400);
@@ -814,6 +819,19 @@ void TTeForm::UpdateHover(QPoint p)
     }
 }
 
+TTePressWatch::TTePressWatch(QWidget &window, std::function<void()> pressed)
+    : Window(window), Pressed(std::move(pressed))
+{
+}
+
+bool TTePressWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched != &Window && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == &Window)
+        Pressed();
+    return false;
+}
+
 void TTeForm::TakeFront()
 {
     // Without a window manager nobody else raises a clicked window, even one
@@ -909,13 +927,8 @@ void TTeForm::DoubleClick(QMouseEvent *event)
 
 bool TTeForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &Window) {
-        // A press on one of the client's controls brings the window to the front as well.
-        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == &Window)
-            TakeFront();
+    if (watched != &Window)
         return false;
-    }
     if (Binding.HandleEvent(event)) {
         RecalcFrame(); // a theme came, went or changed: the frame follows
         return false;

@@ -208,6 +208,20 @@ private:
     QRect Saved;
 };
 
+// Tells of a press on any widget inside a window but the window itself.
+class TTePressWatch : public QObject {
+    Q_OBJECT
+public:
+    TTePressWatch(QWidget &window, std::function<void()> pressed);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget &Window;
+    std::function<void()> Pressed;
+};
+
 // The frame skinned by the theme: its geometry, hit test, region and
 // painting come from the theme's Window group whenever the theme (of the
 // link, else the current one) supports it; otherwise the default frame's.

@@ -398,6 +398,9 @@ void TTeThemeMsStyles::ResetSysColors()
                                                            {"HighlightText", clHighlightText}};
     for (const auto &[key, constant] : fromIni)
         SetThemeSysColor(constant, ParseThemeColor(Ini.ReadString("SysMetrics", key, "100 100 100")));
+    if (const auto text = Ini.ReadString("SysMetrics", "WindowText"))
+        for (ThemeColor constant : {clWindowText, clBtnText, clMenuText})
+            SetThemeSysColor(constant, ParseThemeColor(*text));
     TabFillColor = ParseThemeColor(Ini.ReadString("Tab.Pane", "FillColorHint", "0 0 0"));
     MenuColor = Shifted(ParseThemeColor(Ini.ReadString("SysMetrics", "Menu", "100 100 100")));
     MenuBarColor = Shifted(ParseThemeColor(Ini.ReadString("SysMetrics", "MenuBar", "100 100 100")));
@@ -411,6 +414,14 @@ void TTeThemeMsStyles::ResetFonts()
     TteTheme::ResetFonts();
     if (IsEmptyTheme())
         return;
+    // A theme that names its window text (a dark one) gives it to every text
+    // that would otherwise be black.
+    if (const auto text = Ini.ReadString("SysMetrics", "WindowText")) {
+        const ThemeColor black = Shifted(0x000000), colour = Shifted(ParseThemeColor(*text));
+        for (ThemeFont &f : Fonts)
+            if (f.Color == black || f.Color == Shifted(clWindowText) || f.Color == Shifted(clBtnText))
+                f.Color = colour;
+    }
     const QFont caption = ParseThemeFont(Ini.ReadString("SysMetrics", "CaptionFont", "Tahoma,10"));
     for (int i : {0, 1}) {
         Fonts[size_t(i)].Font.setFamily(caption.family());
