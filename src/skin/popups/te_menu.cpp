@@ -197,7 +197,8 @@ QMargins TTePopupView::ContentMargins() const
 namespace {
 
 // A picture drawn in one ink (the frame's glyphs) takes the text's colour on
-// a lit item, as the text does; a picture of several colours keeps them.
+// a lit item and in a dark theme, as the text does; a picture of several
+// colours keeps them.
 void InkOnHighlight(QImage &picture, QColor ink)
 {
     constexpr QRgb clear = 0xFF00FF;
@@ -325,7 +326,7 @@ void TTePopupView::Paint(TteCanvas &canvas)
         TteBitmap picture;
         if (images && child->ImageIndex >= 0 && child->ImageIndex < int(images->size())) {
             QImage image = (*images)[size_t(child->ImageIndex)].convertToFormat(QImage::Format_ARGB32);
-            if (lit)
+            if (lit || ink.lightnessF() > 0.5) // lit, or in a dark theme's light text
                 InkOnHighlight(image, ink);
             picture.Assign(image);
             picture.MarkTransparentColor(0xFF00FF);
