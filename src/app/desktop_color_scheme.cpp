@@ -27,6 +27,10 @@ unsigned schemeOf(QVariant value)
 
 DesktopColorScheme::DesktopColorScheme(QObject *parent) : QObject(parent)
 {
+    // A desktop session names its bus; without one there is no portal to ask,
+    // and the bus library is not made to start one.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;

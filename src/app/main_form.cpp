@@ -562,11 +562,6 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
         }
     FitListColumns();
     // The theme chosen last time; a theme file gone since falls back to ours, once said.
-    ColorScheme = std::make_unique<DesktopColorScheme>();
-    connect(ColorScheme.get(), &DesktopColorScheme::Changed, this, [this] {
-        if (Settings->Theme == ThemeAutomatic)
-            ApplyTheme(ThemeAutomatic);
-    });
     if (Settings->Theme != ThemeLight && !ApplyTheme(Settings->Theme, Settings->ThemeFile)) {
         MsgBox(QTr("Window", "The theme %1 could not be loaded; Quillon Light is used instead")
                    .arg(qs(Settings->ThemeFile))
@@ -629,7 +624,14 @@ bool TfrmMain::ApplyTheme(int choice, const std::string &file)
         ThemeLink->SetThemeFile(file);
         ThemeEngine->SetThemeFile(file);
     } else {
-        const bool dark = choice == ThemeDark || (choice == ThemeAutomatic && ColorScheme && ColorScheme->PrefersDark());
+        if (choice == ThemeAutomatic && !ColorScheme) { // asked of the desktop only when wanted
+            ColorScheme = std::make_unique<DesktopColorScheme>();
+            connect(ColorScheme.get(), &DesktopColorScheme::Changed, this, [this] {
+                if (Settings->Theme == ThemeAutomatic)
+                    ApplyTheme(ThemeAutomatic);
+            });
+        }
+        const bool dark = choice == ThemeDark || (choice == ThemeAutomatic && ColorScheme->PrefersDark());
         ThemeLink->SetThemeIndex(dark ? 1 : 0);
         ThemeEngine->SetThemeIndex(dark ? 1 : 0);
     }
