@@ -538,9 +538,12 @@ QRegion TTeForm::BuildWindowRegion() const
     TteBitmap dark(frame.width(), frame.height()), light(frame.width(), frame.height());
     PaintFrameOver(dark, 0xFF000000u);
     PaintFrameOver(light, 0xFFFFFFFFu);
-    ForPartlyCovered(dark, light, GetClientAreaRect(), [&region](int x, int y, int coverage, uint32_t) {
+    EdgePixels.clear();
+    ForPartlyCovered(dark, light, GetClientAreaRect(), [&](int x, int y, int coverage, uint32_t) {
         if (coverage < 128)
             region -= QRect(x, y, 1, 1);
+        else
+            EdgePixels.push_back({QPoint(x, y), coverage});
     });
     return region;
 }
@@ -786,14 +789,19 @@ void TTeForm::PaintWindow()
     canvas.ExcludeClipRect(client);
     PaintFrame(canvas);
     canvas.SetClipRegion(std::nullopt);
-    if (Skinned()) { // the frame's antialiased edges in its own colour, not darkened
-        TteBitmap light(Window.width(), Window.height());
-        PaintFrameOver(light, 0xFFFFFFFFu);
-        ForPartlyCovered(picture, light, client, [&picture](int x, int y, int coverage, uint32_t straight) {
-            if (coverage >= 128)
-                picture.SetPixel(x, y, straight);
-        });
-    }
+    // The frame's antialiased edges in its own colour, not darkened: the
+    // picture was painted over black, and the shape found how much of each
+    // edge pixel the frame covers.
+    if (Skinned())
+        for (const auto &[at, coverage] : EdgePixels) {
+            if (!picture.Rect().contains(at))
+                continue;
+            const uint32_t b = picture.Pixel(at.x(), at.y());
+            uint32_t straight = 0xFF000000u;
+            for (int shift : {0, 8, 16})
+                straight |= uint32_t(std::min(255, int(b >> shift & 0xFF) * 255 / coverage)) << shift;
+            picture.SetPixel(at.x(), at.y(), straight);
+        }
     QPainter painter(&Window);
     picture.ShowOn(painter, 0, 0);
 }

@@ -264,7 +264,10 @@ public:
     QRect GetMaximizedRect() const override;
     // The window's shape: the theme's region of the frame (rounded
     // corners), or the whole rectangle.
+    // The window's shape; it also notes the frame's edge pixels that are
+    // covered only in part (rounded corners), for PaintWindow.
     QRegion BuildWindowRegion() const;
+    mutable std::vector<std::pair<QPoint, int>> EdgePixels; // and their coverage, 128..254
     // The frame (everything outside the client area) in window coordinates.
     void PaintFrame(TteCanvas &canvas) const;
     // The frame alone over a picture filled with background.
