@@ -50,9 +50,19 @@ TteTheme &embeddedTheme()
     return *theme;
 }
 
+TteTheme &darkTheme()
+{
+    static std::unique_ptr<TteTheme> theme = [] {
+        TTeThemeStream item;
+        item.ReadThemeStream(EmbeddedDarkThemeStream());
+        return CreateThemeFromItem(item);
+    }();
+    return *theme;
+}
+
 // Each cell is drawn on its own bitmap with its rectangle at the origin, as a
 // control draws into its own buffer, then put on the sheet with a gap of 2.
-QImage drawSheet(const Sheet &sheet)
+QImage drawSheet(const Sheet &sheet, TteTheme &theme = embeddedTheme())
 {
     constexpr int gap = 2;
     TteBitmap out(sheet.Columns * (sheet.Cell.width() + gap) + gap, sheet.Rows * (sheet.Cell.height() + gap) + gap);
@@ -61,7 +71,7 @@ QImage drawSheet(const Sheet &sheet)
         for (int column = 0; column < sheet.Columns; ++column) {
             TteBitmap cell(sheet.Cell.width(), sheet.Cell.height());
             cell.Fill(Backdrop);
-            sheet.Paint(embeddedTheme(), cell.Canvas(), cell.Rect(), column, row);
+            sheet.Paint(theme, cell.Canvas(), cell.Rect(), column, row);
             const QRect at(gap + column * (sheet.Cell.width() + gap), gap + row * (sheet.Cell.height() + gap),
                            cell.Width(), cell.Height());
             cell.DrawOnBitmap(out, at, cell.Rect(), out.Rect(), TteDrawMode::Opaque);
@@ -294,6 +304,14 @@ TEST_P(Golden, SheetMatchesTheStoredPicture)
 {
     const Sheet &sheet = GetParam();
     ExpectLikeGolden(drawSheet(sheet), "tests/theme/golden", sheet.Name, sheet.AllowedDifferentPixels);
+}
+
+// Quillon Dark, every operation alike.
+TEST_P(Golden, DarkSheetMatchesTheStoredPicture)
+{
+    const Sheet &sheet = GetParam();
+    ExpectLikeGolden(drawSheet(sheet, darkTheme()), "tests/theme/golden/dark", sheet.Name,
+                     sheet.AllowedDifferentPixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDrawingOperation, Golden, testing::ValuesIn(Sheets),
