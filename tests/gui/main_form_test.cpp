@@ -1020,6 +1020,10 @@ TEST_F(Window, TheThemeBoxSwitchesTheWholeWindowAndIsKept)
     EXPECT_LT(dark.lightness(), 80) << "the client is dark";
     EXPECT_GT(light.lightness(), 200);
     EXPECT_GT(QApplication::palette().color(QPalette::WindowText).lightness(), 180) << "labels write light";
+    ASSERT_TRUE(form->ApplyTheme(0));
+    EXPECT_EQ(face(), light) << "and back to light in the same run";
+    EXPECT_LT(QApplication::palette().color(QPalette::WindowText).lightness(), 80);
+    ASSERT_TRUE(form->ApplyTheme(1));
     EXPECT_FALSE(form->ApplyTheme(3, out.file("no such.msstyles"))) << "a missing file changes nothing";
     EXPECT_EQ(face(), dark);
     form.reset();

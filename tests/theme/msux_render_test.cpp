@@ -381,7 +381,7 @@ TEST_P(OwnThemes, TextContrastMeetsWcagAa)
         {"window text", ToQColor(ms->Fonts[10].Color), ToQColor(ms->GetThemeSysColor(clBtnFace))},
     };
     for (const Pair &p : pairs)
-        EXPECT_GE(contrast(p.text, p.background), 4.5) << p.what;
+        EXPECT_GE(contrast(p.text, p.background), 4.5) << p.what << " " << p.text.name().toStdString() << " on " << p.background.name().toStdString();
 }
 
 TEST(DibResources, BitfieldMasksAreWhereTheHeaderPutsThem)

@@ -282,7 +282,10 @@ TEST(TteThemeManager, DisplayChangesApplyTheThemeAgain)
     ASSERT_NE(screen, nullptr);
     emit screen->geometryChanged(QRect(0, 0, 1280, 1024));
     emit screen->logicalDotsPerInchChanged(120);
+    const QPalette saved = QGuiApplication::palette();
     QGuiApplication::setPalette(QPalette(Qt::darkCyan));
+    QCoreApplication::processEvents();
+    QGuiApplication::setPalette(saved); // the later tests' colours resolve through it
     QCoreApplication::processEvents();
     EXPECT_GE(client.Codes.size(), 3u);
     for (int code : client.Codes)
