@@ -488,8 +488,8 @@ namespace {
 // each pixel it covers. Without a compositor an antialiased edge (a rounded
 // corner) cannot be blended with the desktop behind: a pixel covered at
 // least half is shown in the frame's own colour, a pixel covered less is
-// cut from the window's shape. visit(x, y, coverage, straight colour) sees
-// every pixel outside the client that the frame only partly covers.
+// cut from the window's shape. visit(x, y, coverage) sees every pixel
+// outside the client that the frame only partly covers.
 template <typename Visit>
 void ForPartlyCovered(const TteBitmap &dark, const TteBitmap &light, QRect client, Visit visit)
 {
@@ -506,12 +506,7 @@ void ForPartlyCovered(const TteBitmap &dark, const TteBitmap &light, QRect clien
             int uncovered = 0;
             for (int shift : {0, 8, 16})
                 uncovered += int(l >> shift & 0xFF) - int(b >> shift & 0xFF);
-            const int coverage = std::clamp(255 - uncovered / 3, 0, 255);
-            uint32_t straight = 0xFF000000u;
-            for (int shift : {0, 8, 16})
-                straight |= uint32_t(coverage == 0 ? 0 : std::min(255, int(b >> shift & 0xFF) * 255 / coverage))
-                            << shift;
-            visit(x, y, coverage, straight);
+            visit(x, y, std::clamp(255 - uncovered / 3, 0, 255));
         }
     }
 }
@@ -539,7 +534,7 @@ QRegion TTeForm::BuildWindowRegion() const
     PaintFrameOver(dark, 0xFF000000u);
     PaintFrameOver(light, 0xFFFFFFFFu);
     EdgePixels.clear();
-    ForPartlyCovered(dark, light, GetClientAreaRect(), [&](int x, int y, int coverage, uint32_t) {
+    ForPartlyCovered(dark, light, GetClientAreaRect(), [&](int x, int y, int coverage) {
         if (coverage < 128)
             region -= QRect(x, y, 1, 1);
         else
@@ -561,12 +556,7 @@ void TTeForm::PaintFrame(TteCanvas &canvas) const
     theme->GetWindowCaptionRect(kind, info, caption, object);
     if (!caption.isEmpty())
         theme->PaintWindowCaptionText(kind, canvas, object, caption, info);
-    for (TTeBorderIcon icon : PaintedBorderIcons) {
-        if (!(BorderIcons & icon))
-            continue;
-        const QRect r = GetCaptionButtonRect(icon);
-        if (r.isEmpty())
-            continue;
+    for (const auto &[icon, r] : ShownCaptionButtons()) {
         if (icon == kbiSystemMenu) {
             // The window's small icon, centred in its place.
             // 16 of the frame's pixels, which the screen's scale enlarges with the rest.
@@ -728,17 +718,22 @@ void TTeForm::ShowSystemMenu(QPoint globalAt)
         Click(FrameClose);
 }
 
+std::vector<std::pair<TTeBorderIcon, QRect>> TTeForm::ShownCaptionButtons() const
+{
+    std::vector<std::pair<TTeBorderIcon, QRect>> shown;
+    for (TTeBorderIcon icon : PaintedBorderIcons)
+        if (BorderIcons & icon)
+            if (const QRect r = GetCaptionButtonRect(icon); !r.isEmpty())
+                shown.emplace_back(icon, r);
+    return shown;
+}
+
 std::vector<TTeFrameButton> TTeForm::FrameButtons() const
 {
     std::vector<TTeFrameButton> buttons;
     if (!FrameOwned)
         return buttons;
-    for (TTeBorderIcon icon : PaintedBorderIcons) {
-        if (!(BorderIcons & icon))
-            continue;
-        const QRect r = GetCaptionButtonRect(icon);
-        if (r.isEmpty())
-            continue;
+    for (const auto &[icon, r] : ShownCaptionButtons()) {
         const TTeCaptionButton button = CaptionButtonOf(icon, WindowState());
         const char *name = "";
         switch (button.ThemeButton) {

@@ -237,6 +237,8 @@ public:
     void SizeFromCorner(QPoint globalAt) override { StartDrag(FrameBottomRight, globalAt); }
     void PaintClientArea(TteCanvas &canvas, QRect rect) const override { PaintClientBackground(canvas, rect); }
     std::vector<TTeFrameButton> FrameButtons() const override;
+    // The caption buttons present and placed, in the order they are painted.
+    std::vector<std::pair<TTeBorderIcon, QRect>> ShownCaptionButtons() const;
     void PressFrameButton(int hit) override { Click(hit); }
 
     TteThemeBinding Binding;
