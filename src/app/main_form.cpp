@@ -520,7 +520,6 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
     header->setMinimumSectionSize(40);
     lvFiles->AutoSizeColumn = true;
     lvFiles->PathColumn = 0;
-    FitListColumns();
     lvFiles->OnColumnResized = [this] {
         for (int column : lvFiles->UserSizedColumns)
             Settings->ColumnWidths[size_t(column)] = lvFiles->header()->sectionSize(column);
@@ -529,7 +528,10 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
     auto *refit = new QTimer(this);
     refit->setSingleShot(true);
     refit->setInterval(0);
-    connect(refit, &QTimer::timeout, this, [this] { FitListColumns(); });
+    connect(refit, &QTimer::timeout, this, [this] {
+        MeasureListTexts();
+        FitListColumns();
+    });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(Model, signal, refit, [refit] { refit->start(); });
     connect(Model, &QAbstractItemModel::modelReset, refit, [refit] { refit->start(); });
@@ -560,6 +562,7 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
             lvFiles->UserSizedColumns.insert(column);
             lvFiles->header()->resizeSection(column, Settings->ColumnWidths[size_t(column)]);
         }
+    MeasureListTexts();
     FitListColumns();
     // The theme chosen last time; a theme file gone since falls back to ours, once said.
     if (Settings->Theme != ThemeLight && !ApplyTheme(Settings->Theme, Settings->ThemeFile)) {
@@ -643,26 +646,35 @@ bool TfrmMain::ApplyTheme(int choice, const std::string &file)
     return true;
 }
 
+void TfrmMain::MeasureListTexts()
+{
+    // Information as wide as its widest text; Progress as its heading or
+    // "Error" and "100.0%". Measured when rows come and go, not at every
+    // resize of the window.
+    const QFontMetrics rows = lvFiles->RowFontMetrics();
+    const auto wanted = [&](int column, const QStringList &texts) {
+        int widest = rows.horizontalAdvance(Model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) + 12;
+        for (const QString &text : texts)
+            widest = std::max(widest, rows.horizontalAdvance(text) + 12);
+        return widest;
+    };
+    QStringList infos;
+    for (int row = 0; row < Model->rowCount(); ++row)
+        infos << Model->index(row, 1).data().toString();
+    InformationWanted = wanted(1, infos);
+    ProgressWanted = std::max(57, wanted(2, {"100.0%", QTr("JobList", "Error"), QTr("JobList", "Abort")}));
+}
+
 void TfrmMain::FitListColumns()
 {
     QHeaderView *header = lvFiles->header();
-    // Information as wide as its widest text, as long as File Name keeps
-    // 100 pixels; Progress as its heading or "Error" and "100.0%".
-    const auto wanted = [this](int column, const QStringList &texts) {
-        int widest = lvFiles->TextWidth(Model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) + 12;
-        for (const QString &text : texts)
-            widest = std::max(widest, lvFiles->TextWidth(text) + 12);
-        return widest;
-    };
     if (!lvFiles->UserSizedColumns.count(2))
-        header->resizeSection(2, std::max(57, wanted(2, {"100.0%", QTr("JobList", "Error"), QTr("JobList", "Abort")})));
+        header->resizeSection(2, ProgressWanted);
     if (!lvFiles->UserSizedColumns.count(1)) {
-        QStringList infos;
-        for (int row = 0; row < Model->rowCount(); ++row)
-            infos << Model->index(row, 1).data().toString();
-        // The frame and a vertical bar are not the columns'.
+        // As long as File Name keeps 100 pixels; the frame and a vertical bar
+        // are not the columns'.
         const int most = std::max(150, lvFiles->width() - 24 - header->sectionSize(2) - 100);
-        header->resizeSection(1, std::clamp(wanted(1, infos), 150, most));
+        header->resizeSection(1, std::clamp(InformationWanted, 150, most));
     }
     if (!lvFiles->UserSizedColumns.count(0))
         lvFiles->FitColumns();

@@ -160,6 +160,8 @@ private:
     // Information and Progress as wide as their texts need (unless the user
     // sized them), File Name the rest.
     void FitListColumns();
+    void MeasureListTexts(); // what FitListColumns wants of Information and Progress
+    int InformationWanted = 150, ProgressWanted = 57;
     // The status line: the batch's state, or why the selected row failed.
     void ShowStatusLine();
     // A button of the window's table.

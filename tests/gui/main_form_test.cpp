@@ -927,7 +927,7 @@ TEST_F(Window, ColumnsTakeTheWidthTheirTextsNeedAndKeepTheUsersWidths)
     form->Eng().Jobs.Append(path, info.toStdString());
     QTest::qWait(20);
     QHeaderView *header = list()->header();
-    EXPECT_GE(header->sectionSize(1), list()->TextWidth(info) + 12) << "the Information column shows its text whole";
+    EXPECT_GE(header->sectionSize(1), list()->RowFontMetrics().horizontalAdvance(info) + 12) << "the Information column shows its text whole";
     EXPECT_EQ(header->length(), list()->viewport()->width());
     QFont rowFont = list()->font();
     EXPECT_TRUE(ElidedPath(QFontMetrics(rowFont), QString::fromStdString(path), 150).endsWith("the opening night.mp4"));

@@ -236,11 +236,10 @@ void TTeListView::ApplyThemeColors()
     Header_->viewport()->update();
 }
 
-int TTeListView::TextWidth(const QString &text) const
+QFontMetrics TTeListView::RowFontMetrics() const
 {
     QColor ink;
-    const QFont rows = ListItemFont(Skinned() ? Binding.Theme() : nullptr, "default", lfNormal, font(), ink);
-    return QFontMetrics(rows).horizontalAdvance(text);
+    return QFontMetrics(ListItemFont(Skinned() ? Binding.Theme() : nullptr, "default", lfNormal, font(), ink));
 }
 
 TteListFace TTeListView::FaceOf(const QModelIndex &index) const

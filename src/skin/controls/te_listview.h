@@ -11,6 +11,7 @@
 #include "skin/controls/te_listbox.h"
 
 #include <optional>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -68,8 +69,8 @@ public:
     // the user may still drag every column.
     bool AutoSizeColumn = false;
     int PathColumn = -1; // a column of paths: elided in the middle, the file name kept
-    // The width text takes in the rows' font.
-    int TextWidth(const QString &text) const;
+    // The metrics of the rows' font.
+    QFontMetrics RowFontMetrics() const;
     // The columns whose width the user set by dragging a header edge.
     std::set<int> UserSizedColumns;
     std::function<void()> OnScroll, OnColumnResized;
