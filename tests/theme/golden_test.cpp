@@ -40,23 +40,22 @@ struct Sheet {
 
 void PrintTo(const Sheet &sheet, std::ostream *out) { *out << sheet.Name; }
 
+std::unique_ptr<TteTheme> themeFrom(std::string_view stream)
+{
+    TTeThemeStream item;
+    item.ReadThemeStream(stream);
+    return CreateThemeFromItem(item);
+}
+
 TteTheme &embeddedTheme()
 {
-    static std::unique_ptr<TteTheme> theme = [] {
-        TTeThemeStream item;
-        item.ReadThemeStream(EmbeddedThemeStream());
-        return CreateThemeFromItem(item);
-    }();
+    static const std::unique_ptr<TteTheme> theme = themeFrom(EmbeddedThemeStream());
     return *theme;
 }
 
 TteTheme &darkTheme()
 {
-    static std::unique_ptr<TteTheme> theme = [] {
-        TTeThemeStream item;
-        item.ReadThemeStream(EmbeddedDarkThemeStream());
-        return CreateThemeFromItem(item);
-    }();
+    static const std::unique_ptr<TteTheme> theme = themeFrom(EmbeddedDarkThemeStream());
     return *theme;
 }
 

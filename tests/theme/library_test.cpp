@@ -87,6 +87,17 @@ std::unique_ptr<TteBitmap> white(int w, int h)
     return b;
 }
 
+// A status bar and a caption glyph over the ring below.
+std::string ringElements(const char *statusMargins, const char *glyphSelect)
+{
+    return std::string("[status]\r\nBgType = ImageFile\r\nImageFile = Masks\\Ring.bmp\r\nSizingType = Stretch\r\n"
+                       "SizingMargins = ") +
+           statusMargins +
+           "\r\n[Window.CloseButton]\r\nBgType = None\r\nGlyphType = ImageGlyph\r\nImageSelectType = " +
+           glyphSelect +
+           "\r\nImageFile1 = Masks\\Ring.bmp\r\nImageCount = 1\r\n[Button.Pushbutton]\r\nFillColor = 240 240 240\r\n";
+}
+
 // A 12 x 12 ring: opaque blue with a clear (black, alpha 0) middle.
 uint32_t ring(int x, int y) { return x >= 3 && x < 9 && y >= 3 && y < 9 ? 0x00000000u : 0xFF2050C0u; }
 
@@ -114,21 +125,15 @@ TEST(LibraryAlpha, AlphaIsUsedWhenSomePixelIsNotOpaqueUnlessNoneIsAndThePictureH
     }
 }
 
-// A status bar, a caption glyph and a scroll-bar thumb whose bitmaps are 0/255
-// masks with black where clear: nothing of that black reaches the canvas.
+// A status bar and a caption glyph whose bitmap is a 0/255 mask with black
+// where clear: nothing of that black reaches the canvas.
 TEST(LibraryDrawing, AMaskedBitmapDrawsNoBlackBox)
 {
     ScratchDir dir;
-    const std::string ini = "[status]\r\nBgType = ImageFile\r\nImageFile = Masks\\Ring.bmp\r\nSizingType = Stretch\r\n"
-                            "SizingMargins = 0, 0, 0, 0\r\n"
-                            "[Window.CloseButton]\r\nBgType = None\r\nGlyphType = ImageGlyph\r\n"
-                            "ImageSelectType = Size\r\nImageFile1 = Masks\\Ring.bmp\r\nImageCount = 1\r\n"
-                            "[Button.Pushbutton]\r\nFillColor = 240 240 240\r\n";
+    const std::string ini = ringElements("0, 0, 0, 0", "Size");
     auto theme = load(dir, "masks", library({{"Normal", ini}}, {{"MASKS_RING_BMP", dib32(12, 12, ring)}}));
-    for (const char *section : {"status", "Window.CloseButton"}) {
-        const int index = int(std::find_if(std::begin(ElementSections), std::end(ElementSections),
-                                           [&](const char *s) { return std::string(s) == section; }) -
-                              std::begin(ElementSections));
+    for (const int index : {el::Status, el::CloseButton}) {
+        const char *section = ElementSections[index];
         auto canvas = white(24, 24);
         theme->Element(index).DrawElement(canvas->Canvas(), QRect(0, 0, 24, 24), 1);
         int black = 0;
@@ -224,11 +229,7 @@ TEST(LibraryMemory, ResourcesAreViewsIntoTheFile)
 TEST(LibraryDrawing, LooksAsItsStoredPicture)
 {
     ScratchDir dir;
-    const std::string ini = "[status]\r\nBgType = ImageFile\r\nImageFile = Masks\\Ring.bmp\r\nSizingType = Stretch\r\n"
-                            "SizingMargins = 4, 4, 4, 4\r\n"
-                            "[Window.CloseButton]\r\nBgType = None\r\nGlyphType = ImageGlyph\r\n"
-                            "ImageSelectType = Dpi\r\nImageFile1 = Masks\\Ring.bmp\r\nImageCount = 1\r\n"
-                            "[Button.Pushbutton]\r\nFillColor = 240 240 240\r\n";
+    const std::string ini = ringElements("4, 4, 4, 4", "Dpi");
     auto theme = load(dir, "picture", library({{"Normal", ini}}, {{"MASKS_RING_BMP", dib32(12, 12, ring)}}));
     auto sheet = std::make_unique<TteBitmap>(96, 32);
     sheet->Fill(0xFFFFE0C0u); // a warm background: anything black or unclipped shows

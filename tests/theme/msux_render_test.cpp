@@ -38,10 +38,10 @@ std::unique_ptr<TteBitmap> coordinates(const std::string &name, int w, int h)
 
 QPoint source(uint32_t pixel) { return QPoint(int(pixel >> 8 & 0xFF), int(pixel & 0xFF)); }
 
-std::unique_ptr<TteTheme> embeddedTheme()
+std::unique_ptr<TteTheme> embeddedTheme(std::string_view stream = EmbeddedThemeStream())
 {
     TTeThemeStream item;
-    item.ReadThemeStream(EmbeddedThemeStream());
+    item.ReadThemeStream(stream);
     return CreateThemeFromItem(item);
 }
 
@@ -289,9 +289,7 @@ INSTANTIATE_TEST_SUITE_P(EmbeddedTheme, OwnThemes, ::testing::Values(false, true
 
 TEST_P(OwnThemes, TextContrastMeetsWcagAa)
 {
-    TTeThemeStream item;
-    item.ReadThemeStream(GetParam() ? EmbeddedDarkThemeStream() : EmbeddedThemeStream());
-    auto theme = CreateThemeFromItem(item);
+    auto theme = embeddedTheme(GetParam() ? EmbeddedDarkThemeStream() : EmbeddedThemeStream());
     auto *ms = dynamic_cast<TTeThemeMsStyles *>(theme.get());
     ASSERT_NE(ms, nullptr);
     auto pixelAt = [](TteBitmap &b, QPoint p) {
