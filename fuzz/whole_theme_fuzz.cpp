@@ -178,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         switch (data[0]) {
         case 'I': { // the own theme's bitmaps (made once) with this INI text
-            static const auto own = std::make_shared<const MsStylesPackage>(ownPackage(std::string(), 16));
+            static const auto own = std::make_shared<const MsStylesPackage>(ownPackage(std::string(), 8));
             theme.Pristine = own;
             theme.Ini.LoadFromText(rest);
             theme.UpdateTheme();

@@ -329,9 +329,7 @@ void TTeThemeMsStyles::UpdateTheme()
 {
     if (!Ini.Empty()) {
         if (Pristine) { // unshifted bitmaps again: shifts never add up
-            Bitmaps.Clear();
-            for (TmsuxThemeObject &e : Elements)
-                e = TmsuxThemeObject();
+            Bitmaps.Clear(); // the elements that point into them are made anew below
             for (const auto &bitmap : Pristine->Bitmaps) {
                 auto copy = std::make_unique<TteBitmap>();
                 copy->Assign(*bitmap);

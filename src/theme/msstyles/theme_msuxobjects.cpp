@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string_view>
+#include <unordered_map>
 
 namespace quillon {
 
@@ -146,23 +148,24 @@ void TmsuxThemeObject::Load(const MsuxIni &ini, const std::string &sectionName, 
     const MsuxIni::Section *section = ini.FindSection(sectionName);
     if (!section)
         return;
-    for (size_t i = 0; i < section->Entries.size(); ++i) {
+    // The later of two equal keys answers the look-up (in this section, the
+    // one the INI text's look-up finds: the last of its name). Keys are
+    // compared without case, each trimmed and lowered once.
+    const size_t count = section->Entries.size();
+    std::vector<std::string> keys(count);
+    std::unordered_map<std::string_view, size_t> lastOf;
+    for (size_t i = 0; i < count; ++i)
+        if (section->HasEquals[i]) {
+            keys[i] = LowerCase(TrimmedText(section->Entries[i].first));
+            lastOf[keys[i]] = i;
+        }
+    for (size_t i = 0; i < count; ++i) {
         Defined = true;
         // A line without "=" names no key: it matches nothing.
         if (!section->HasEquals[i])
             continue;
-        const auto &entry = section->Entries[i];
-        const std::string key = TrimmedText(entry.first);
-        // The later of two equal keys answers the look-up (in this section,
-        // the one the INI text's look-up finds: the last of its name).
-        std::string value = entry.second;
-        for (size_t j = section->Entries.size(); j-- > i + 1;)
-            if (section->HasEquals[j] && SameTextIgnoringCase(TrimmedText(section->Entries[j].first), key)) {
-                value = section->Entries[j].second;
-                break;
-            }
-        value = TrimmedText(value);
-        const std::string k = LowerCase(key);
+        const std::string &k = keys[i];
+        const std::string value = TrimmedText(section->Entries[lastOf[k]].second);
         Apply(k, value, bitmaps);
         auto existing = std::find_if(Properties.begin(), Properties.end(), [&](const auto &p) { return p.first == k; });
         if (existing != Properties.end())
