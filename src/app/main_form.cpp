@@ -20,6 +20,7 @@
 #include "app/desktop_color_scheme.h"
 #include "skin/popups/te_edit_menu.h"
 #include "skin/popups/te_menu.h"
+#include "theme/msstyles/theme_msux.h"
 #include "theme/te_font_faces.h"
 
 #include <QApplication>
@@ -425,6 +426,17 @@ void TfrmMain::CreateOptionsPanel()
     cbTheme->setToolTip(QTr("Window", "The look of the window: light, dark, as the desktop prefers, or a theme file"));
     label(panelOption, QTr("Window", "Theme:"), 26, 388, cbTheme);
     connect(cbTheme, &QComboBox::activated, this, [this](int index) { Guard([this, index] { cbThemeChange(index); }); });
+    cbThemeVariant = comboBox<TTeSComboBox>(panelOption, "cbThemeVariant", {}, {289, 388, 114, 22});
+    cbThemeVariant->setToolTip(QTr("Window", "The colour scheme and size of the theme file"));
+    cbThemeVariant->hide();
+    connect(cbThemeVariant, &QComboBox::activated, this, [this](int index) {
+        Guard([this, index] {
+            const int variant = cbThemeVariant->itemData(index).toInt();
+            const int sizes = std::max(1, cbThemeVariant->property("sizes").toInt());
+            if (!ApplyTheme(ThemeOther, Settings->ThemeFile, variant / sizes, variant % sizes))
+                MsgBox(QTr("Window", "The theme %1 could not be loaded").arg(qs(Settings->ThemeFile)).toStdString());
+        });
+    });
 
     // Whole with whatever font the system has: the boxes of a group's rows
     // in line (those of Encoding and Batch together), the groups as wide as
@@ -451,7 +463,8 @@ void TfrmMain::CreateOptionsPanel()
     // The keyboard walks the options in reading order.
     QWidget *order[] = {edtDirectory,   btnDir,       cbNaming,      checkOverWrite,
                         checkKeepDates, cbFileFormat, ckMono,        cbAudioSampleRate,
-                        cbAudioBitRate, cbTrack,      cbSimultaneous, cbTheme};
+                        cbAudioBitRate, cbTrack,      cbSimultaneous, cbTheme,
+                        cbThemeVariant};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     panelOption->hide();
@@ -565,7 +578,8 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
     MeasureListTexts();
     FitListColumns();
     // The theme chosen last time; a theme file gone since falls back to ours, once said.
-    if (Settings->Theme != ThemeLight && !ApplyTheme(Settings->Theme, Settings->ThemeFile)) {
+    if (Settings->Theme != ThemeLight &&
+        !ApplyTheme(Settings->Theme, Settings->ThemeFile, Settings->ThemeColor, Settings->ThemeSize)) {
         MsgBox(QTr("Window", "The theme %1 could not be loaded; Quillon Light is used instead")
                    .arg(qs(Settings->ThemeFile))
                    .toStdString());
@@ -616,16 +630,29 @@ void TfrmMain::HandleCommandLine(const std::vector<std::string> &arguments)
         btnBatchClick();
 }
 
-bool TfrmMain::ApplyTheme(int choice, const std::string &file)
+bool TfrmMain::ApplyTheme(int choice, const std::string &file, int color, int size)
 {
     if (!ThemeLink || !ThemeEngine)
         return false;
     if (choice == ThemeOther) {
-        // Tried first: a file that cannot be loaded changes nothing.
-        if (file.empty() || !TteThemeManager::Instance().LoadThemeFromFile(file))
+        // Loaded once, and first: a file that cannot be loaded, or holds
+        // nothing to draw with, changes nothing. A variant the file no
+        // longer has gives its first.
+        const auto load = [&file](int c, int s) {
+            auto theme = std::make_unique<TTeThemeMsStyles>();
+            theme->ColorIndex = c;
+            theme->SizeIndex = s;
+            return !file.empty() && theme->LoadFromFile(file) && !theme->IsEmptyTheme() ? std::move(theme) : nullptr;
+        };
+        std::unique_ptr<TTeThemeMsStyles> theme = load(color, size);
+        if (!theme && (color != 0 || size != 0))
+            theme = load(color = 0, size = 0);
+        if (!theme)
             return false;
-        ThemeLink->SetThemeFile(file);
-        ThemeEngine->SetThemeFile(file);
+        OfferThemeVariants(theme->ColorNames, theme->SizeNames);
+        cbThemeVariant->setCurrentIndex(cbThemeVariant->findData(color * int(std::max<size_t>(theme->SizeNames.size(), 1)) + size));
+        ThemeLink->UseFileTheme(file, TteThemeManager::Instance().CopyTheme(*theme));
+        ThemeEngine->UseFileTheme(file, std::move(theme));
     } else {
         if (choice == ThemeAutomatic && !ColorScheme) { // asked of the desktop only when wanted
             ColorScheme = std::make_unique<DesktopColorScheme>();
@@ -637,13 +664,34 @@ bool TfrmMain::ApplyTheme(int choice, const std::string &file)
         const bool dark = choice == ThemeDark || (choice == ThemeAutomatic && ColorScheme->PrefersDark());
         ThemeLink->SetThemeIndex(dark ? 1 : 0);
         ThemeEngine->SetThemeIndex(dark ? 1 : 0);
+        OfferThemeVariants({}, {});
     }
     Settings->Theme = choice;
     Settings->ThemeFile = choice == ThemeOther ? file : std::string();
+    Settings->ThemeColor = choice == ThemeOther ? color : 0;
+    Settings->ThemeSize = choice == ThemeOther ? size : 0;
     FollowThemeColours();
     if (cbTheme->currentIndex() != choice)
         cbTheme->setCurrentIndex(choice);
     return true;
+}
+
+void TfrmMain::OfferThemeVariants(const std::vector<std::string> &colors, const std::vector<std::string> &sizes)
+{
+    cbThemeVariant->clear();
+    cbThemeVariant->setProperty("sizes", int(sizes.size()));
+    if (colors.size() * sizes.size() > 1)
+        for (size_t c = 0; c < colors.size(); ++c)
+            for (size_t s = 0; s < sizes.size(); ++s) {
+                // Only what tells the variants apart.
+                QStringList words;
+                if (colors.size() > 1)
+                    words << qs(colors[c]);
+                if (sizes.size() > 1)
+                    words << qs(sizes[s]);
+                cbThemeVariant->addItem(words.join(", "), int(c * sizes.size() + s));
+            }
+    cbThemeVariant->setVisible(cbThemeVariant->count() > 0);
 }
 
 void TfrmMain::MeasureListTexts()

@@ -107,10 +107,11 @@ public:
     Engine &Eng() { return *Engine_; }
     bool Idle() const { return Engine_->Batch.Idle(); }
     // The theme the user chose (0 Quillon Light, 1 Quillon Dark, 2 as the
-    // desktop prefers, 3 the theme file file), through the theme engine's own
-    // change path: every window repaints at once. False, and nothing
-    // changed, when the file cannot be loaded.
-    bool ApplyTheme(int choice, const std::string &file = std::string());
+    // desktop prefers, 3 the theme file file in the colour scheme color and
+    // size size when it has several), through the theme engine's own change
+    // path: every window repaints at once. False, and nothing changed, when
+    // the file cannot be loaded.
+    bool ApplyTheme(int choice, const std::string &file = std::string(), int color = 0, int size = 0);
     // The text the status line shows, and its hint.
     QString StatusLine() const;
     QString StatusHint() const;
@@ -152,6 +153,9 @@ private:
     void ApplySettings(const OutputOptions &options);
     void LayoutPanels();
     void cbThemeChange(int index);
+    // The colour schemes and sizes of a theme file that has several, offered
+    // beside the theme box; hidden otherwise.
+    void OfferThemeVariants(const std::vector<std::string> &colors, const std::vector<std::string> &sizes);
     // The palette and the headings' colours for the theme in use.
     void FollowThemeColours();
     QColor Readable(QColor colour) const;
@@ -193,7 +197,7 @@ private:
     TTeComboBox *cbNaming;
     TTeCheckBox *checkOverWrite, *ckMono, *checkKeepDates;
     TTeSComboBox *cbFileFormat, *cbAudioSampleRate, *cbAudioBitRate, *cbSimultaneous, *cbTrack;
-    TTeSComboBox *cbTheme;
+    TTeSComboBox *cbTheme, *cbThemeVariant;
 };
 
 } // namespace quillon

@@ -74,6 +74,8 @@ void SettingsStore::LoadSettings(OutputOptions &o)
         o.OutputDir = dir;
         Theme = std::clamp(Profile.ReadInteger(Section, "nTheme", 0), 0, 3);
         ThemeFile = Profile.ReadString(Section, "strThemeFile").value_or("");
+        ThemeColor = std::clamp(Profile.ReadInteger(Section, "nThemeColor", 0), 0, 255);
+        ThemeSize = std::clamp(Profile.ReadInteger(Section, "nThemeSize", 0), 0, 255);
         for (size_t i = 0; i < ColumnWidths.size(); ++i)
             ColumnWidths[i] = std::clamp(Profile.ReadInteger(Section, ColumnKeys[i], 0), 0, 4000);
     } catch (...) {
@@ -101,6 +103,10 @@ void SettingsStore::SaveSettings(const OutputOptions &o)
     if (Theme != 0 || !ThemeFile.empty()) {
         keys.emplace_back("nTheme", number(Theme));
         keys.emplace_back("strThemeFile", ThemeFile);
+        if (ThemeColor != 0 || ThemeSize != 0) {
+            keys.emplace_back("nThemeColor", number(ThemeColor));
+            keys.emplace_back("nThemeSize", number(ThemeSize));
+        }
     }
     // The column widths once the user has set one.
     if (std::any_of(ColumnWidths.begin(), ColumnWidths.end(), [](int w) { return w > 0; }))

@@ -43,6 +43,7 @@ public:
     // prefers, 3 the visual style or theme file ThemeFile. Written once chosen.
     int Theme = 0;
     std::string ThemeFile;
+    int ThemeColor = 0, ThemeSize = 0; // the file's variant, when it has several
 
 private:
     std::string IniPath;

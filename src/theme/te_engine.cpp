@@ -94,8 +94,12 @@ void TTeThemeEngine::SetThemeIndex(int value)
 
 void TTeThemeEngine::SetThemeFile(const std::string &value)
 {
-    ThemeFile_ = value;
-    std::unique_ptr<TteTheme> theme = TteThemeManager::Instance().LoadThemeFromFile(value);
+    UseFileTheme(value, TteThemeManager::Instance().LoadThemeFromFile(value));
+}
+
+void TTeThemeEngine::UseFileTheme(const std::string &file, std::unique_ptr<TteTheme> theme)
+{
+    ThemeFile_ = file;
     if (theme) {
         TteThemeManager::Instance().SetCurrentTheme(std::move(theme));
         ApplyShifts();
@@ -245,10 +249,14 @@ void TTeThemeLink::SetThemeIndex(int value)
 
 void TTeThemeLink::SetThemeFile(const std::string &value)
 {
-    std::unique_ptr<TteTheme> theme = TteThemeManager::Instance().LoadThemeFromFile(value);
+    UseFileTheme(value, TteThemeManager::Instance().LoadThemeFromFile(value));
+}
+
+void TTeThemeLink::UseFileTheme(const std::string &file, std::unique_ptr<TteTheme> theme)
+{
     if (!theme)
         return; // the link keeps the theme it has
-    ThemeFile_ = value;
+    ThemeFile_ = file;
     ShiftNewTheme(*theme);
     ThemeIndex_ = -1;
     ThemeBuilding_ = NoThemeName;

@@ -52,6 +52,9 @@ public:
 
     void SetThemeIndex(int value);
     void SetThemeFile(const std::string &value);
+    // A theme the caller has already loaded from file (a chosen variant of a
+    // library, say) made the current one, as SetThemeFile would.
+    void UseFileTheme(const std::string &file, std::unique_ptr<TteTheme> theme);
     void SetThemeBuilding(const std::string &value);
     void SetThemeList(TTeThemeList *list);
     void SetDeltaHue(int value);
@@ -92,6 +95,7 @@ public:
 
     void SetThemeIndex(int value);
     void SetThemeFile(const std::string &value);
+    void UseFileTheme(const std::string &file, std::unique_ptr<TteTheme> theme);
     void SetThemeBuilding(const std::string &value);
     void SetThemeList(TTeThemeList *list);
     void SetDeltaHue(int value);

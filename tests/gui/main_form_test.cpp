@@ -3,6 +3,7 @@
 #include "app/quillon_application.h"
 #include "app/single_instance.h"
 #include "support/golden.h"
+#include "support/pe_writer.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -989,6 +990,95 @@ TEST_F(WindowScale, OpensWholeOnTheWorkAreaWithItsIconAtTheFramesSize)
     EXPECT_LE(bottom - top + 1, int(std::ceil(17 * scale)));
     EXPECT_GE(bottom - top + 1, int(12 * scale));
     QApplication::setWindowIcon(QIcon()); // the other tests' pictures have none
+}
+
+// A visual style with two colour schemes: the scheme box beside the theme
+// box offers both, the choice is in force at once and kept for the next run;
+// a library without variants hides the box.
+TEST_F(Window, AThemeFileWithColourSchemesOffersThemAndKeepsTheChoice)
+{
+    const auto scheme = [](const char *face) {
+        return std::string("[SysMetrics]\r\nBtnFace = ") + face +
+               "\r\n[Button.Pushbutton]\r\nBgType = ImageFile\r\nImageFile = Face.bmp\r\n";
+    };
+    const std::map<std::string, std::string> bitmaps = {{"FACE_BMP", Dib32(4, 4, [](int, int) { return 0xFFC0C0C0u; })}};
+    WriteFile(out.file("two.msstyles"),
+              MakeStyleLibrary({{"Sand", scheme("200 180 120")}, {"Slate", scheme("60 70 80")}}, bitmaps));
+    const auto face = [] { return TteThemeManager::Instance().CurrentTheme()->GetThemeSysColor(clBtnFace); };
+    open();
+    auto *variants = ctl<TTeSComboBox>("cbThemeVariant");
+    EXPECT_TRUE(variants->isHidden()) << "our own themes have one look each";
+    WriteFile(out.file("bare.msstyles"), MakeStyleLibrary({{"Sand", "[Button.Pushbutton]\r\n"}}, {}));
+    EXPECT_FALSE(form->ApplyTheme(3, out.file("bare.msstyles"))) << "nothing to draw with";
+    ASSERT_TRUE(form->ApplyTheme(3, out.file("two.msstyles")));
+    EXPECT_FALSE(variants->isHidden());
+    ASSERT_EQ(variants->count(), 2);
+    EXPECT_EQ(variants->itemText(1), "Slate");
+    EXPECT_EQ(face(), MakeThemeColor(200, 180, 120));
+    variants->setCurrentIndex(1);
+    emit variants->activated(1);
+    EXPECT_EQ(face(), MakeThemeColor(60, 70, 80));
+    form.reset();
+    EXPECT_NE(ReadFile(programDir.file("strings.ini")).find("nThemeColor=1\r\n"), std::string::npos);
+
+    open();
+    EXPECT_EQ(face(), MakeThemeColor(60, 70, 80)) << "the scheme chosen last time";
+    EXPECT_EQ(ctl<TTeSComboBox>("cbThemeVariant")->currentIndex(), 1);
+    WriteFile(out.file("one.msstyles"), MakeStyleLibrary({{"Only", scheme("1 2 3")}}, bitmaps));
+    ASSERT_TRUE(form->ApplyTheme(3, out.file("one.msstyles"), 1, 0)) << "a scheme it lacks gives its first";
+    EXPECT_EQ(face(), MakeThemeColor(1, 2, 3));
+    EXPECT_TRUE(ctl<TTeSComboBox>("cbThemeVariant")->isHidden());
+    ASSERT_TRUE(form->ApplyTheme(0));
+    QApplication::setPalette(QPalette());
+}
+
+// "Automatic" on a session bus of its own (ctest starts one): Light where no
+// portal answers, Dark when the desktop prefers it, and back as the desktop
+// changes its mind, without a restart.
+class DesktopScheme : public Window {
+protected:
+    QProcess portal;
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QUILLON_PRIVATE_BUS"))
+            GTEST_SKIP() << "needs a session bus of its own: ctest -R DesktopColorScheme";
+        Window::SetUp();
+    }
+    void TearDown() override
+    {
+        portal.closeWriteChannel();
+        portal.waitForFinished(5000);
+    }
+    // The dark theme writes light text.
+    static bool dark()
+    {
+        QApplication::processEvents();
+        return QApplication::palette().color(QPalette::WindowText).lightness() > 180;
+    }
+};
+
+TEST_F(DesktopScheme, AutomaticFollowsTheDesktopsPreferenceAsItChanges)
+{
+    open();
+    ASSERT_TRUE(form->ApplyTheme(2));
+    EXPECT_FALSE(dark()) << "no portal answers: light";
+    form.reset();
+
+    portal.start(QUILLON_FAKE_PORTAL, {"1"});
+    ASSERT_TRUE(portal.waitForReadyRead(10000));
+    ASSERT_EQ(portal.readLine().trimmed(), "ready");
+    open();
+    EXPECT_EQ(ctl<TTeSComboBox>("cbTheme")->currentIndex(), 2);
+    EXPECT_TRUE(dark()) << "the desktop prefers dark";
+    portal.write("2\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dark(); }, 5000)) << "the desktop now prefers light";
+    portal.write("1\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dark(); }, 5000));
+    ASSERT_TRUE(form->ApplyTheme(0));
+    portal.write("1\n");
+    QTest::qWait(200);
+    EXPECT_FALSE(dark()) << "a theme chosen outright no longer follows the desktop";
+    QApplication::setPalette(QPalette());
 }
 
 TEST(KeptOnWorkArea, MovesAWindowOnlyAsFarAsItMust)

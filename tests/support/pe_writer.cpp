@@ -128,4 +128,41 @@ std::string MakePe(const std::vector<PeResourceEntry> &resources, bool dll)
     return pe + rsrc;
 }
 
+std::string Dib32(int w, int h, const std::function<uint32_t(int, int)> &pixel)
+{
+    std::string dib(40, '\0');
+    put32(dib, 0, 40);
+    put32(dib, 4, uint32_t(w));
+    put32(dib, 8, uint32_t(-h));
+    dib[12] = 1;
+    dib[14] = 32;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = pixel(x, y);
+            for (int i = 0; i < 4; ++i)
+                dib += static_cast<char>(p >> (8 * i) & 0xFF);
+        }
+    return dib;
+}
+
+std::string MakeStyleLibrary(const std::vector<std::pair<std::string, std::string>> &variants,
+                             const std::map<std::string, std::string> &bitmaps)
+{
+    std::string colours, files;
+    for (const auto &[name, ini] : variants) {
+        colours += name + '\0';
+        files += name + "_INI" + '\0';
+    }
+    std::vector<PeResourceEntry> entries = {
+        {std::string("COLORNAMES"), uint16_t(1), 0x409, Utf16(colours + '\0')},
+        {std::string("SIZENAMES"), uint16_t(1), 0x409, Utf16(std::string("NormalSize") + '\0' + '\0')},
+        {std::string("FILERESNAMES"), uint16_t(1), 0x409, Utf16(files + '\0')},
+    };
+    for (const auto &[name, ini] : variants)
+        entries.push_back({std::string("TEXTFILE"), name + "_INI", 0x409, Utf16(ini)});
+    for (const auto &[name, dib] : bitmaps)
+        entries.push_back({uint16_t(2), name, 0x409, dib});
+    return MakePe(entries, true);
+}
+
 } // namespace quillon::test

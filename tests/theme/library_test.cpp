@@ -13,58 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
 using namespace quillon;
 using namespace quillon::test;
 
 namespace {
-
-void put32(std::string &s, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        s[at + size_t(i)] = static_cast<char>(v >> (8 * i) & 0xFF);
-}
-
-// A 32-bit DIB stored top-down; pixel(x, y) gives ARGB.
-std::string dib32(int w, int h, const std::function<uint32_t(int, int)> &pixel)
-{
-    std::string dib(40, '\0');
-    put32(dib, 0, 40);
-    put32(dib, 4, uint32_t(w));
-    put32(dib, 8, uint32_t(-h));
-    dib[12] = 1;
-    dib[14] = 32;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = pixel(x, y);
-            for (int i = 0; i < 4; ++i)
-                dib += static_cast<char>(p >> (8 * i) & 0xFF);
-        }
-    return dib;
-}
-
-// A library of one size and one or more colour variants ("NORMAL_INI",
-// "DARK_INI", ...), with bitmaps by resource name.
-std::string library(const std::vector<std::pair<std::string, std::string>> &variants,
-                    const std::map<std::string, std::string> &bitmaps)
-{
-    std::string colours, files;
-    for (const auto &[name, ini] : variants) {
-        colours += name + '\0';
-        files += name + "_INI" + '\0';
-    }
-    std::vector<PeResourceEntry> entries = {
-        {std::string("COLORNAMES"), uint16_t(1), 0x409, Utf16(colours + '\0')},
-        {std::string("SIZENAMES"), uint16_t(1), 0x409, Utf16(std::string("NormalSize") + '\0' + '\0')},
-        {std::string("FILERESNAMES"), uint16_t(1), 0x409, Utf16(files + '\0')},
-    };
-    for (const auto &[name, ini] : variants)
-        entries.push_back({std::string("TEXTFILE"), name + "_INI", 0x409, Utf16(ini)});
-    for (const auto &[name, dib] : bitmaps)
-        entries.push_back({uint16_t(2), name, 0x409, dib});
-    return MakePe(entries, true);
-}
 
 // Loads a library written to a file, as the program does; the fuzzer of
 // whole themes starts from these.
@@ -119,7 +72,7 @@ TEST(LibraryAlpha, AlphaIsUsedWhenSomePixelIsNotOpaqueUnlessNoneIsAndThePictureH
     };
     for (const Case &c : cases) {
         TteBitmap bitmap;
-        ASSERT_TRUE(LoadDibResource(bitmap, dib32(2, 2, c.pixel))) << c.what;
+        ASSERT_TRUE(LoadDibResource(bitmap, Dib32(2, 2, c.pixel))) << c.what;
         EXPECT_EQ(bitmap.HasAlpha, c.hasAlpha) << c.what;
         EXPECT_EQ(bitmap.Pixel(0, 0), c.pixel00) << c.what;
     }
@@ -131,7 +84,7 @@ TEST(LibraryDrawing, AMaskedBitmapDrawsNoBlackBox)
 {
     ScratchDir dir;
     const std::string ini = ringElements("0, 0, 0, 0", "Size");
-    auto theme = load(dir, "masks", library({{"Normal", ini}}, {{"MASKS_RING_BMP", dib32(12, 12, ring)}}));
+    auto theme = load(dir, "masks", MakeStyleLibrary({{"Normal", ini}}, {{"MASKS_RING_BMP", Dib32(12, 12, ring)}}));
     for (const int index : {el::Status, el::CloseButton}) {
         const char *section = ElementSections[index];
         auto canvas = white(24, 24);
@@ -151,9 +104,9 @@ TEST(LibraryDrawing, DpiSelectionTakesTheImageDrawnForTheScreensDpi)
 {
     ScratchDir dir;
     const auto solid = [](uint32_t colour) { return [colour](int, int) { return colour; }; };
-    const std::map<std::string, std::string> glyphs = {{"G_96_BMP", dib32(9, 9, solid(0xFFC00000u))},
-                                                       {"G_120_BMP", dib32(11, 11, solid(0xFF00A000u))},
-                                                       {"G_192_BMP", dib32(16, 16, solid(0xFF0000C0u))}};
+    const std::map<std::string, std::string> glyphs = {{"G_96_BMP", Dib32(9, 9, solid(0xFFC00000u))},
+                                                       {"G_120_BMP", Dib32(11, 11, solid(0xFF00A000u))},
+                                                       {"G_192_BMP", Dib32(16, 16, solid(0xFF0000C0u))}};
     const auto sectionWith = [](const char *select) {
         return std::string("[Window.CloseButton]\r\nBgType = None\r\nGlyphType = ImageGlyph\r\nImageSelectType = ") +
                select +
@@ -161,8 +114,8 @@ TEST(LibraryDrawing, DpiSelectionTakesTheImageDrawnForTheScreensDpi)
                "MinDpi1 = 96\r\nMinDpi2 = 120\r\nMinDpi3 = 192\r\nImageCount = 1\r\n"
                "[Button.Pushbutton]\r\nFillColor = 240 240 240\r\n";
     };
-    auto byDpi = load(dir, "dpi", library({{"Normal", sectionWith("Dpi")}}, glyphs));
-    auto bySize = load(dir, "size", library({{"Normal", sectionWith("Size")}}, glyphs));
+    auto byDpi = load(dir, "dpi", MakeStyleLibrary({{"Normal", sectionWith("Dpi")}}, glyphs));
+    auto bySize = load(dir, "size", MakeStyleLibrary({{"Normal", sectionWith("Size")}}, glyphs));
     const auto centre = [](TTeThemeMsStyles &theme) {
         auto canvas = white(15, 15);
         theme.Element(el::CloseButton).DrawElement(canvas->Canvas(), QRect(0, 0, 15, 15), 1);
@@ -185,7 +138,7 @@ TEST(LibraryDrawing, NineSliceCornersAreClippedToTheDestination)
     ScratchDir dir;
     const std::string ini = "[status]\r\nBgType = ImageFile\r\nImageFile = Tall.bmp\r\nSizingType = Stretch\r\n"
                             "SizingMargins = 2, 2, 91, 4\r\n[Button.Pushbutton]\r\nFillColor = 240 240 240\r\n";
-    auto theme = load(dir, "margins", library({{"Normal", ini}}, {{"TALL_BMP", dib32(4, 96, [](int, int) {
+    auto theme = load(dir, "margins", MakeStyleLibrary({{"Normal", ini}}, {{"TALL_BMP", Dib32(4, 96, [](int, int) {
                                                                        return 0xFF4080C0u;
                                                                    })}}));
     auto canvas = white(20, 120);
@@ -198,7 +151,7 @@ TEST(LibraryDrawing, NineSliceCornersAreClippedToTheDestination)
 TEST(LibraryVariants, EveryColourVariantCanBeLoaded)
 {
     ScratchDir dir;
-    const std::string bytes = library({{"Normal", "[Button.Pushbutton]\r\nTextColor = 1 2 3\r\n"},
+    const std::string bytes = MakeStyleLibrary({{"Normal", "[Button.Pushbutton]\r\nTextColor = 1 2 3\r\n"},
                                        {"Dark", "[Button.Pushbutton]\r\nTextColor = 200 201 202\r\n"}},
                                       {});
     auto normal = load(dir, "variants", bytes, 0);
@@ -212,7 +165,7 @@ TEST(LibraryVariants, EveryColourVariantCanBeLoaded)
 // the file's bytes, not copies.
 TEST(LibraryMemory, ResourcesAreViewsIntoTheFile)
 {
-    const std::string bytes = library({{"Normal", "[Button.Pushbutton]\r\n"}}, {{"A_BMP", dib32(64, 64, ring)}});
+    const std::string bytes = MakeStyleLibrary({{"Normal", "[Button.Pushbutton]\r\n"}}, {{"A_BMP", Dib32(64, 64, ring)}});
     const auto pe = PeFile::Parse(bytes);
     ASSERT_TRUE(pe);
     const std::string_view image = pe->Image();
@@ -222,7 +175,7 @@ TEST(LibraryMemory, ResourcesAreViewsIntoTheFile)
         EXPECT_LE(r.Data.data() + r.Data.size(), image.data() + image.size());
     }
     auto moved = std::move(*pe);
-    EXPECT_EQ(moved.Find(uint16_t(2))->Data.size(), dib32(64, 64, ring).size()) << "still valid when moved";
+    EXPECT_EQ(moved.Find(uint16_t(2))->Data.size(), Dib32(64, 64, ring).size()) << "still valid when moved";
 }
 
 // The pictures of these libraries, for the eye.
@@ -230,7 +183,7 @@ TEST(LibraryDrawing, LooksAsItsStoredPicture)
 {
     ScratchDir dir;
     const std::string ini = ringElements("4, 4, 4, 4", "Dpi");
-    auto theme = load(dir, "picture", library({{"Normal", ini}}, {{"MASKS_RING_BMP", dib32(12, 12, ring)}}));
+    auto theme = load(dir, "picture", MakeStyleLibrary({{"Normal", ini}}, {{"MASKS_RING_BMP", Dib32(12, 12, ring)}}));
     auto sheet = std::make_unique<TteBitmap>(96, 32);
     sheet->Fill(0xFFFFE0C0u); // a warm background: anything black or unclipped shows
     theme->Element(el::Status).DrawElement(sheet->Canvas(), QRect(2, 2, 60, 28), 1);
