@@ -377,7 +377,7 @@ void TfrmMain::CreateOptionsPanel()
 
     auto *groupEncoding = new TTeGroupBox(panelOption);
     groupEncoding->Caption = QTr("Window", "Encoding:");
-    groupEncoding->setGeometry(10, 184, 393, 121);
+    groupEncoding->setGeometry(10, 178, 393, 144);
     cbFileFormat = comboBox<TTeSComboBox>(groupEncoding, "cbFileFormat", texts(FileFormats), {144, 24, 65, 22});
     // The other formats are names of file types; this one is a word.
     cbFileFormat->setItemText(OriginalFormat, QTr("Window", "Original"));
@@ -400,22 +400,24 @@ void TfrmMain::CreateOptionsPanel()
     cbTrack->setToolTip(
         QTr("Window", "Which sound track of a video with several: the first, one in a language, or all"));
     label(groupEncoding, QTr("Window", "Sound track:"), 16, 88, cbTrack);
-    // A track copied as it is keeps its own rate and channels.
-    connect(cbFileFormat, &QComboBox::currentIndexChanged, this, [this](int format) {
-        const bool encoded = format != OriginalFormat;
-        for (QWidget *box : std::initializer_list<QWidget *>{cbAudioSampleRate, cbAudioBitRate, ckMono})
-            box->setEnabled(encoded);
-    });
+    checkNormalize =
+        checkBox(groupEncoding, "checkNormalize", QTr("Window", "Normalise loudness"), {14, 116, 180, 20});
+    checkNormalize->setToolTip(
+        QTr("Window", "Bring every audio file to the same loudness, measured first, its dynamics kept"));
+    checkChapters =
+        checkBox(groupEncoding, "checkChapters", QTr("Window", "One file per chapter"), {216, 116, 170, 20});
+    checkChapters->setToolTip(QTr("Window", "Split a video with chapters into one audio file for each"));
+    connect(cbFileFormat, &QComboBox::currentIndexChanged, this, &TfrmMain::ShowRatesFor);
 
     auto *groupBatch = new TTeGroupBox(panelOption);
     groupBatch->Caption = QTr("Window", "Batch:");
-    groupBatch->setGeometry(10, 320, 393, 57);
+    groupBatch->setGeometry(10, 330, 393, 50);
     QStringList counts;
     for (int n = 1; n <= MaxSimultaneousExtractions; ++n)
         counts << QString::number(n);
-    cbSimultaneous = comboBox<TTeSComboBox>(groupBatch, "cbSimultaneous", counts, {144, 24, 57, 22});
+    cbSimultaneous = comboBox<TTeSComboBox>(groupBatch, "cbSimultaneous", counts, {144, 20, 57, 22});
     cbSimultaneous->setToolTip(QTr("Window", "How many files are extracted at the same time"));
-    label(groupBatch, QTr("Window", "Simultaneous extractions:"), 16, 24, cbSimultaneous);
+    label(groupBatch, QTr("Window", "Simultaneous extractions:"), 16, 20, cbSimultaneous);
 
     // The window's look: our light or dark theme, the desktop's preference
     // between them, or a visual style of the user's.
@@ -463,8 +465,8 @@ void TfrmMain::CreateOptionsPanel()
     // The keyboard walks the options in reading order.
     QWidget *order[] = {edtDirectory,   btnDir,       cbNaming,      checkOverWrite,
                         checkKeepDates, cbFileFormat, ckMono,        cbAudioSampleRate,
-                        cbAudioBitRate, cbTrack,      cbSimultaneous, cbTheme,
-                        cbThemeVariant};
+                        cbAudioBitRate, cbTrack,      checkNormalize, checkChapters,
+                        cbSimultaneous, cbTheme,      cbThemeVariant};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     panelOption->hide();
@@ -593,14 +595,46 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
     HandleCommandLine(arguments);
 }
 
+void TfrmMain::ShowRatesFor(int format)
+{
+    // A track copied as it is keeps its own rate and channels; FLAC is
+    // lossless, without a bit rate; Opus encodes at 48 kHz, which its rate
+    // box shows in place of the choice it keeps for the other formats.
+    OutputOptions o;
+    o.FormatIndex = format;
+    const int opusRate = int(SampleRates.size());
+    if (format == OpusFormat && cbAudioSampleRate->count() == opusRate) {
+        SampleRateChoice = cbAudioSampleRate->currentIndex();
+        cbAudioSampleRate->addItem(OpusSampleRate);
+        cbAudioSampleRate->setCurrentIndex(opusRate);
+    } else if (format != OpusFormat && cbAudioSampleRate->count() > opusRate) {
+        cbAudioSampleRate->removeItem(opusRate);
+        cbAudioSampleRate->setCurrentIndex(SampleRateChoice);
+    }
+    cbAudioSampleRate->setEnabled(o.UsesSampleRate());
+    cbAudioBitRate->setEnabled(o.UsesBitRate());
+    ckMono->setEnabled(!o.Original());
+    checkNormalize->setEnabled(!o.Original());
+}
+
+int TfrmMain::ChosenSampleRate() const
+{
+    const int shown = cbAudioSampleRate->currentIndex();
+    return shown < int(SampleRates.size()) ? shown : SampleRateChoice;
+}
+
 void TfrmMain::ApplySettings(const OutputOptions &o)
 {
     NamingMethod = o.NamingMethod;
     OverwriteExisting = o.OverwriteExisting;
     OutputDir = o.OutputDir;
-    cbFileFormat->setCurrentIndex(o.FormatIndex);
+    // The rates first: the format's box may show its own in their place.
+    cbFileFormat->setCurrentIndex(-1);
     cbAudioSampleRate->setCurrentIndex(o.SampleRateIndex);
     cbAudioBitRate->setCurrentIndex(o.BitRateIndex);
+    cbFileFormat->setCurrentIndex(o.FormatIndex);
+    checkNormalize->SetChecked(o.Normalize);
+    checkChapters->SetChecked(o.SplitChapters);
     ckMono->SetChecked(o.Mono);
     cbSimultaneous->setCurrentIndex(SimultaneousWithinRange(o.Simultaneous) - 1);
     checkKeepDates->SetChecked(o.KeepDates);
@@ -1134,9 +1168,12 @@ OutputOptions TfrmMain::CurrentOptions()
     o.NamingMethod = NamingMethod;
     o.OverwriteExisting = OverwriteExisting;
     o.FormatIndex = cbFileFormat->currentIndex();
-    o.SampleRateIndex = cbAudioSampleRate->currentIndex();
+    o.SampleRateIndex = ChosenSampleRate();
     o.BitRateIndex = cbAudioBitRate->currentIndex();
     o.Mono = ckMono->Checked();
+    o.Normalize = checkNormalize->Checked();
+    o.LoudnessTarget = LoudnessTarget;
+    o.SplitChapters = checkChapters->Checked();
     o.Simultaneous = cbSimultaneous->currentIndex() + 1;
     o.Track = cbTrack->currentData().toString().toStdString();
     o.KeepDates = checkKeepDates->Checked();

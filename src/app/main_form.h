@@ -153,6 +153,10 @@ private:
     void ApplySettings(const OutputOptions &options);
     void LayoutPanels();
     void cbThemeChange(int index);
+    void ShowRatesFor(int format);
+    int ChosenSampleRate() const;
+    int SampleRateChoice = -1; // kept while Opus shows its own rate
+    double LoudnessTarget = DefaultLoudnessTarget; // set in strings.ini or by quillon-cli only
     // The colour schemes and sizes of a theme file that has several, offered
     // beside the theme box; hidden otherwise.
     void OfferThemeVariants(const std::vector<std::string> &colors, const std::vector<std::string> &sizes);
@@ -195,7 +199,7 @@ private:
     TTeSEdit *edtDirectory;
     TTeButton *btnDir;
     TTeComboBox *cbNaming;
-    TTeCheckBox *checkOverWrite, *ckMono, *checkKeepDates;
+    TTeCheckBox *checkOverWrite, *ckMono, *checkKeepDates, *checkNormalize, *checkChapters;
     TTeSComboBox *cbFileFormat, *cbAudioSampleRate, *cbAudioBitRate, *cbSimultaneous, *cbTrack;
     TTeSComboBox *cbTheme, *cbThemeVariant;
 };

@@ -63,6 +63,11 @@ void SettingsStore::LoadSettings(OutputOptions &o)
             SimultaneousWithinRange(Profile.ReadInteger(Section, "nSimultaneous", DefaultSimultaneousExtractions()));
         o.Track = TrackChoiceOf(Profile.ReadString(Section, "strTrack").value_or("")).value_or("");
         o.KeepDates = Profile.ReadInteger(Section, "bKeepDates", 1) != 0;
+        SoundOptionsStored = Profile.ReadString(Section, "bNormalize").has_value();
+        o.Normalize = Profile.ReadInteger(Section, "bNormalize", 0) != 0;
+        o.SplitChapters = Profile.ReadInteger(Section, "bSplitChapters", 0) != 0;
+        if (const auto target = LoudnessTargetOf(Profile.ReadString(Section, "strLoudnessTarget").value_or("")))
+            o.LoudnessTarget = *target;
         // Set by hand only: the window has no box for it.
         o.StallSeconds = std::max(0, Profile.ReadInteger(Section, "nStallLimit", o.StallSeconds));
         const std::string documents = GetDocumentsFolder();
@@ -100,6 +105,14 @@ void SettingsStore::SaveSettings(const OutputOptions &o)
                                                              {"nSimultaneous", number(o.Simultaneous)},
                                                              {"strTrack", o.Track},
                                                              {"bKeepDates", number(o.KeepDates ? 1 : 0)}};
+    // Once used, these are kept; a file that never had them gets none.
+    SoundOptionsStored =
+        SoundOptionsStored || o.Normalize || o.SplitChapters || o.LoudnessTarget != DefaultLoudnessTarget;
+    if (SoundOptionsStored) {
+        keys.emplace_back("bNormalize", number(o.Normalize ? 1 : 0));
+        keys.emplace_back("strLoudnessTarget", LoudnessTargetText(o.LoudnessTarget));
+        keys.emplace_back("bSplitChapters", number(o.SplitChapters ? 1 : 0));
+    }
     if (Theme != 0 || !ThemeFile.empty()) {
         keys.emplace_back("nTheme", number(Theme));
         keys.emplace_back("strThemeFile", ThemeFile);

@@ -46,6 +46,7 @@ public:
     int ThemeColor = 0, ThemeSize = 0; // the file's variant, when it has several
 
 private:
+    bool SoundOptionsStored = false; // the file holds the loudness and chapter keys
     std::string IniPath;
     PrivateProfile Profile;
     std::function<std::optional<std::string>()> DocumentsFolder;

@@ -117,12 +117,12 @@ void BatchRunner::StartExtraction()
             input = WrapperScript_;
         }
         const std::string format = FileFormats[static_cast<size_t>(Options.FormatIndex)];
-        // A track copied as it is needs no rate, and may have none chosen.
+        // A format that takes no rate may have none chosen.
         std::string sampleRate, bitRate;
-        if (!Options.Original()) {
+        if (Options.UsesSampleRate())
             sampleRate = SampleRates[static_cast<size_t>(Options.SampleRateIndex)];
+        if (Options.UsesBitRate())
             bitRate = BitRates[static_cast<size_t>(Options.BitRateIndex)];
-        }
         const std::string commandLine = BuildExtractionCommandLine(
             Session_.ConverterProgram(), input, format, sampleRate, bitRate, Options.Mono, OutputFile_,
             taken.Track.StreamIndex >= 0 ? &taken.Track : nullptr, Reserved.Before().Inode != 0);

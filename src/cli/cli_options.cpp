@@ -60,13 +60,22 @@ std::string HelpText()
                   "  -f, --format NAME        %1\n"
                   "                           (Original copies the sound track as it is into the\n"
                   "                           file type that suits its codec, .M4A for AAC...;\n"
-                  "                           rate, bit rate and mono do not apply)\n"
+                  "                           rate, bit rate and mono do not apply; FLAC takes no\n"
+                  "                           bit rate, OPUS is always 48000 Hz)\n"
                   "  -r, --sample-rate HZ     %2\n"
                   "  -b, --bit-rate KBIT      %3\n"
                   "  -m, --mono               one channel\n"
                   "  -t, --track WHICH        the sound track: first (default), a language (eng;\n"
                   "                           the first when the source has none in it), or all\n"
                   "                           (one file per track: name.EXT, name [eng].EXT, name [2].EXT)\n"
+                  "      --normalize[=LUFS]   bring every output to the same loudness (default\n"
+                  "                           -16 LUFS integrated, true peak at most -1 dBTP): a\n"
+                  "                           measuring pass, then a linear gain; not for Original\n"
+                  "      --no-normalize       outputs keep their source's loudness\n"
+                  "      --split-chapters     one file per chapter of a source that has them:\n"
+                  "                           name - 01 - Title.EXT (Original cuts at the track's\n"
+                  "                           packets, not to the sample)\n"
+                  "      --no-split-chapters  one file per source (and track)\n"
                   "      --keep-dates         outputs take their source's modification time (default)\n"
                   "      --no-keep-dates      outputs are dated when they are made\n"
                   "  -o, --output-dir DIR     where the audio files go\n"
@@ -93,7 +102,8 @@ std::string HelpText()
                   "Entries may end in any order when several run at once.\n"
                   "Every entry ends with a line STATE<TAB>SOURCE<TAB>OUTPUT<TAB>REASON on standard\n"
                   "output; REASON says why an Error is one, or what a Done entry could not follow.\n"
-                  "An entry that made several files (--track all) has a Done line for each.\n"
+                  "An entry that made several files (--track all, --split-chapters) has a Done\n"
+                  "line for each.\n"
                   "A tab, line break or backslash inside a field is written as \\t, \\n or \\\\.\n"
                   "Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second\n"
                   "one ends at once.\n"
@@ -117,6 +127,10 @@ enum LongOnly : int {
     FromFile,
     Json,
     ShardOption,
+    Normalize,
+    NoNormalize,
+    SplitChapters,
+    NoSplitChapters,
     Version
 };
 
@@ -126,6 +140,10 @@ constexpr option LongOptions[] = {
     {"bit-rate", required_argument, nullptr, 'b'},
     {"mono", no_argument, nullptr, 'm'},
     {"track", required_argument, nullptr, 't'},
+    {"normalize", optional_argument, nullptr, Normalize},
+    {"no-normalize", no_argument, nullptr, NoNormalize},
+    {"split-chapters", no_argument, nullptr, SplitChapters},
+    {"no-split-chapters", no_argument, nullptr, NoSplitChapters},
     {"keep-dates", no_argument, nullptr, KeepDates},
     {"no-keep-dates", no_argument, nullptr, NoKeepDates},
     {"output-dir", required_argument, nullptr, 'o'},
@@ -233,6 +251,17 @@ CliOptions ParseCliArguments(const std::vector<std::string> &args)
         case FromFile: o.FromFile = value; break;
         case ShardOption: o.Sharding = shardValue(value, arg); break;
         case 'm': o.Mono = true; break;
+        case Normalize:
+            o.Normalize = true;
+            if (optarg) {
+                o.LoudnessTarget = LoudnessTargetOf(value);
+                if (!o.LoudnessTarget)
+                    throw UsageError(Arg(Tr("Cli", "%1: '%2' is not a loudness from -70 to -5 (LUFS)"), {arg, value}));
+            }
+            break;
+        case NoNormalize: o.Normalize = false; break;
+        case SplitChapters: o.SplitChapters = true; break;
+        case NoSplitChapters: o.SplitChapters = false; break;
         case KeepDates: o.KeepDates = true; break;
         case NoKeepDates: o.KeepDates = false; break;
         case Numbered: o.Numbered = true; break;

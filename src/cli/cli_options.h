@@ -17,6 +17,9 @@ struct CliOptions {
     std::optional<int> Jobs;          // extractions at once
     std::optional<std::string> Track; // "" first, "all", a language
     std::optional<bool> KeepDates;
+    std::optional<bool> Normalize;
+    std::optional<double> LoudnessTarget; // LUFS, from --normalize=LUFS
+    std::optional<bool> SplitChapters;
     bool ProbeOnly = false;
     std::optional<std::string> SaveList;
     std::optional<std::string> FromFile; // sources, one a line (or NUL-separated)

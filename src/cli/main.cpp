@@ -47,6 +47,9 @@ OutputOptions startingOptions(const std::string &programDir, const CliOptions &c
     takeGiven(o.Simultaneous, cli.Jobs);
     takeGiven(o.Track, cli.Track);
     takeGiven(o.KeepDates, cli.KeepDates);
+    takeGiven(o.Normalize, cli.Normalize);
+    takeGiven(o.LoudnessTarget, cli.LoudnessTarget);
+    takeGiven(o.SplitChapters, cli.SplitChapters);
     if (cli.Mono)
         o.Mono = true;
     if (cli.Numbered)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <sys/stat.h>
@@ -23,13 +24,32 @@ std::string MissingOptionMessage(const OutputOptions &options)
     auto outside = [](int index, size_t count) { return index < 0 || static_cast<size_t>(index) >= count; };
     if (outside(options.FormatIndex, FileFormats.size()))
         return Tr("Options", "Please choose an audio file format in the options");
-    if (options.Original()) // copied as they are: no rate applies
-        return {};
-    if (outside(options.SampleRateIndex, SampleRates.size()))
+    if (options.UsesSampleRate() && outside(options.SampleRateIndex, SampleRates.size()))
         return Tr("Options", "Please choose an audio sample rate in the options");
-    if (outside(options.BitRateIndex, BitRates.size()))
+    if (options.UsesBitRate() && outside(options.BitRateIndex, BitRates.size()))
         return Tr("Options", "Please choose an audio bit rate in the options");
     return {};
+}
+
+std::optional<double> LoudnessTargetOf(const std::string &text)
+{
+    // Digits, one point and a sign only: no exponents, no "nan", no locale.
+    if (text.empty() || text.size() > 8 || text.find_first_not_of("+-.0123456789") != std::string::npos)
+        return std::nullopt;
+    // from_chars, unlike strtod, reads the same whatever the user's locale.
+    const char *begin = text.c_str() + (text[0] == '+' ? 1 : 0), *end = text.c_str() + text.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end || !(value >= LowestLoudnessTarget && value <= HighestLoudnessTarget))
+        return std::nullopt;
+    return value;
+}
+
+std::string LoudnessTargetText(double target)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, target);
+    return error == std::errc() ? std::string(text, end) : std::string();
 }
 
 std::string OutputBaseName(const std::string &source, int namingMethod, int currentIndex)
@@ -111,6 +131,10 @@ std::string MakeAudioOptions(const std::string &format, const std::string &sampl
         return " -acodec vorbis -ar " + sampleRate + " " + "-ab " + bitRate + "000";
     if (format == "3GP")
         return " -acodec libamr_nb  -ac 1 -ar 8000 -ab 12200 ";
+    if (format == "FLAC")
+        return " -acodec flac -ar " + sampleRate;
+    if (format == "OPUS")
+        return std::string(" -acodec opus -ar ") + OpusSampleRate + " -ab " + bitRate + "000";
     return "-ar " + sampleRate + " " + "-ab " + bitRate + "000";
 }
 

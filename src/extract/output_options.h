@@ -3,15 +3,24 @@
 // the selections of the three audio boxes and the Mono check box.
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace quillon {
 
-// The last, "Original", copies the sound track as it is into the container
-// that suits its codec; the others re-encode it, each into its own file type.
-inline constexpr std::array<const char *, 9> FileFormats{"MP3", "MP4",  "3GP", "WMA",     "WAV",
-                                                         "AU",  "AIFF", "OGG", "Original"};
-inline constexpr int OriginalFormat = 8;
+// "Original" copies the sound track as it is into the container that suits
+// its codec; the others re-encode it, each into its own file type. FLAC and
+// OPUS came later: they follow, so that a stored format index keeps its
+// meaning.
+inline constexpr std::array<const char *, 11> FileFormats{"MP3", "MP4", "3GP",      "WMA",  "WAV", "AU",
+                                                          "AIFF", "OGG", "Original", "FLAC", "OPUS"};
+inline constexpr int OriginalFormat = 8, FlacFormat = 9, OpusFormat = 10;
+// Opus encodes at 48 kHz, whatever rate is chosen.
+inline constexpr const char *OpusSampleRate = "48000";
+// Loudness normalisation: integrated loudness (LUFS) and the true-peak
+// ceiling (dBTP) every output is brought to.
+inline constexpr double DefaultLoudnessTarget = -16, LoudnessPeakCeiling = -1;
+inline constexpr double LowestLoudnessTarget = -70, HighestLoudnessTarget = -5;
 inline constexpr std::array<const char *, 3> SampleRates{"11025", "22050", "44100"};
 inline constexpr std::array<const char *, 13> BitRates{"16",  "24",  "32",  "48",  "56",  "96", "112",
                                                        "128", "160", "192", "224", "256", "320"};
@@ -28,8 +37,15 @@ struct OutputOptions {
     std::string Track;     // which sound tracks: "" the first, "all", a language
     bool KeepDates = true; // outputs take their source's modification time
     int StallSeconds = 600; // a converter silent this long is stopped; 0: never
+    bool Normalize = false; // every output at LoudnessTarget (not for Original)
+    double LoudnessTarget = DefaultLoudnessTarget;
+    bool SplitChapters = false; // one output per chapter of a source that has them
 
     bool Original() const { return FormatIndex == OriginalFormat; }
+    // Which of the rate boxes the format takes: a copy takes neither, FLAC
+    // (lossless) no bit rate, Opus its own sample rate.
+    bool UsesSampleRate() const { return !Original() && FormatIndex != OpusFormat; }
+    bool UsesBitRate() const { return !Original() && FormatIndex != FlacFormat; }
 };
 
 // How many extractions run at once when the user has not said: one per
@@ -39,6 +55,11 @@ inline constexpr int MaxSimultaneousExtractions = 16;
 // n within 1..MaxSimultaneousExtractions: what a setting or a box may hold
 // beyond it is not a number of extractions.
 int SimultaneousWithinRange(int n);
+
+// A loudness target as written ("-16", "-23.5"): within the range the
+// measurement takes, or nothing.
+std::optional<double> LoudnessTargetOf(const std::string &text);
+std::string LoudnessTargetText(double target);
 
 // Which option still needs a choice before a batch can run, or "".
 std::string MissingOptionMessage(const OutputOptions &options);

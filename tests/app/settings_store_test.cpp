@@ -116,6 +116,38 @@ TEST_F(Settings, ValuesAreWrittenBackInTheirStoredForms)
     EXPECT_EQ(load("").FormatIndex, -1); // and the next start again shows no selection
 }
 
+// Loudness and chapters: absent from a file that never used them, kept once
+// set (off again included); a target that is no loudness keeps the default.
+TEST_F(Settings, SoundOptionsAreKeptOnceUsed)
+{
+    OutputOptions o = load("[Common]\r\ncbFileFormat=10\r\n");
+    EXPECT_EQ(o.FormatIndex, OpusFormat);
+    EXPECT_FALSE(o.Normalize);
+    store().SaveSettings(o);
+    EXPECT_EQ(ReadFile(ini).find("Normalize"), std::string::npos);
+
+    o.Normalize = o.SplitChapters = true;
+    o.LoudnessTarget = -23.5;
+    SettingsStore kept = store();
+    kept.SaveSettings(o);
+    o = load("");
+    EXPECT_TRUE(o.Normalize);
+    EXPECT_TRUE(o.SplitChapters);
+    EXPECT_EQ(o.LoudnessTarget, -23.5);
+    SettingsStore again = store();
+    again.LoadSettings(o);
+    o.Normalize = o.SplitChapters = false;
+    o.LoudnessTarget = DefaultLoudnessTarget;
+    again.SaveSettings(o);
+    const PrivateProfile profile(ini);
+    EXPECT_EQ(profile.ReadString("Common", "bNormalize"), "0") << "turned off, and said so";
+    EXPECT_EQ(profile.ReadString("Common", "bSplitChapters"), "0");
+    for (const char *bad : {"-3", "nan", "-1e1", "", "-16x"})
+        EXPECT_EQ(load(std::string("[Common]\r\nstrLoudnessTarget=") + bad + "\r\n").LoudnessTarget,
+                  DefaultLoudnessTarget)
+            << bad;
+}
+
 TEST_F(Settings, OutputDirectoryRules)
 {
     const std::string existing = dir.file("out");

@@ -44,7 +44,9 @@ TEST(CliOptions, UsageErrorsNameTheAcceptedValues)
         const char *message;
     };
     const Case cases[] = {
-        {{"-f", "flac", "x"}, "-f: 'flac' is not one of MP3, MP4, 3GP, WMA, WAV, AU, AIFF, OGG, Original"},
+        {{"-f", "alac", "x"}, "-f: 'alac' is not one of MP3, MP4, 3GP, WMA, WAV, AU, AIFF, OGG, Original, FLAC, OPUS"},
+        {{"--normalize=-3", "x"}, "--normalize: '-3' is not a loudness from -70 to -5 (LUFS)"},
+        {{"--normalize=loud", "x"}, "--normalize: 'loud' is not a loudness from -70 to -5 (LUFS)"},
         {{"-r", "48000", "x"}, "-r: '48000' is not one of 11025, 22050, 44100"},
         {{"--bit-rate=100", "x"},
          "--bit-rate: '100' is not one of 16, 24, 32, 48, 56, 96, 112, 128, 160, 192, 224, 256, 320"},
@@ -648,6 +650,8 @@ TEST(QuillonCliOriginal, TagsAndDatesCarryOverIntoEveryFormat)
         {"wav", allTags},
         {"aiff", allTags},
         {"ogg", allTags},
+        {"flac", allTags},
+        {"opus", allTags},
         {"original", allTags},
         // AU's header holds only these three.
         {"au", {"title=\"the title\"", "artist=\"artist\"", "album=\"album\""}},
@@ -677,6 +681,28 @@ TEST(QuillonCliOriginal, TagsAndDatesCarryOverIntoEveryFormat)
     ScratchDir undated;
     ASSERT_EQ(runCli({"-f", "original", "--no-keep-dates", "-o", q(undated.path().string()), q(two)}).exitCode, 0);
     EXPECT_GT(fs::last_write_time(undated.file("two.M4A")), fs::last_write_time(two) + std::chrono::hours(24 * 365));
+}
+
+// FLAC takes the chosen rate and no bit rate; Opus is always 48 kHz, and a
+// bit rate beyond what libopus takes for one channel is brought within it.
+TEST(QuillonCli, FlacAndOpusTakeWhatTheirEncodersTake)
+{
+    ScratchDir out;
+    struct Case {
+        QStringList args;
+        const char *file, *expected;
+    } cases[] = {
+        {{"-f", "flac", "-r", "22050", "-b", "16"}, "clip.FLAC", "flac|22050|1"},
+        {{"-fOPUS", "-r", "11025", "-b", "320"}, "clip.OPUS", "opus|48000|1"},
+    };
+    for (const Case &c : cases) {
+        const CliRun run = runCli(c.args + QStringList{"-m", "-o", q(out.path().string()), q(Clip("mp4"))});
+        ASSERT_EQ(run.exitCode, 0) << c.file << run.err;
+        const ProbedAudio audio = FfprobeAudio(out.file(c.file));
+        EXPECT_EQ(audio.codec + "|" + std::to_string(audio.sampleRate) + "|" + std::to_string(audio.channels),
+                  c.expected);
+        EXPECT_NEAR(audio.duration, FfprobeAudio(Clip("mp4")).duration, 0.1) << c.file;
+    }
 }
 
 TEST(QuillonCli, SourcesFromStandardInputAndAFileWithJsonResults)

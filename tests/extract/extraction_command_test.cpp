@@ -66,6 +66,8 @@ TEST(AudioOptions, FollowTheFormatTable)
     EXPECT_EQ(MakeAudioOptions("3GP", "44100", "320"), " -acodec libamr_nb  -ac 1 -ar 8000 -ab 12200 ");
     EXPECT_EQ(MakeAudioOptions("AIFF", "44100", "320"), "-ar 44100 -ab 320000");
     EXPECT_EQ(MakeAudioOptions("anything", "44100", "320"), "-ar 44100 -ab 320000");
+    EXPECT_EQ(MakeAudioOptions("FLAC", "22050", ""), " -acodec flac -ar 22050");
+    EXPECT_EQ(MakeAudioOptions("OPUS", "", "96"), " -acodec opus -ar 48000 -ab 96000");
 }
 
 TEST(AudioOptions, AQuoteInAPathCannotOpenAnOption)

@@ -173,7 +173,7 @@ TEST_F(Window, LayoutCaptionsHintsAndPlaces)
     EXPECT_EQ(status->geometry(), QRect(0, 70, 409, 25));
     EXPECT_EQ(ctl<TTeProgressBar>("progConvert")->geometry(), QRect(3, 3, 96, 19));
     EXPECT_EQ(status->Panels[1].Width, 300);
-    EXPECT_EQ(ctl<TTeSComboBox>("cbFileFormat")->count(), 9);
+    EXPECT_EQ(ctl<TTeSComboBox>("cbFileFormat")->count(), 11);
     EXPECT_EQ(ctl<TTeSComboBox>("cbAudioBitRate")->itemText(7), "128");
     // The window grows, the panels follow.
     form->resize(QSize(800, 600) + frame);
@@ -440,6 +440,41 @@ TEST_F(Window, ADamagedSourceEndsAnErrorThatSaysHowMuchWasRead)
     const std::string hint = list()->model()->index(0, 0).data(Qt::ToolTipRole).toString().toStdString();
     EXPECT_NE(hint.find(" s of 10.0 s of sound could be read: the source is damaged"), std::string::npos) << hint;
     EXPECT_FALSE(fs::exists(out.file("cut.MP3")));
+}
+
+// Each format enables the boxes it takes: FLAC no bit rate, Opus its own
+// 48 kHz shown in the rate box, which gives the user's rate back after.
+TEST_F(Window, TheRateBoxesFollowTheFormat)
+{
+    open();
+    auto *format = ctl<TTeSComboBox>("cbFileFormat");
+    auto *rate = ctl<TTeSComboBox>("cbAudioSampleRate");
+    auto *bits = ctl<TTeSComboBox>("cbAudioBitRate");
+    rate->setCurrentIndex(1);
+    struct Case {
+        int format;
+        bool rate, bits, mono, normalize;
+        const char *rateShown;
+    } cases[] = {
+        {FlacFormat, true, false, true, true, "22050"},   {OpusFormat, false, true, true, true, "48000"},
+        {OriginalFormat, false, false, false, false, "22050"}, {OpusFormat, false, true, true, true, "48000"},
+        {0, true, true, true, true, "22050"},
+    };
+    for (const Case &c : cases) {
+        format->setCurrentIndex(c.format);
+        EXPECT_EQ(rate->isEnabled(), c.rate) << c.format;
+        EXPECT_EQ(bits->isEnabled(), c.bits) << c.format;
+        EXPECT_EQ(ctl("ckMono")->isEnabled(), c.mono) << c.format;
+        EXPECT_EQ(ctl("checkNormalize")->isEnabled(), c.normalize) << c.format;
+        EXPECT_EQ(rate->currentText(), c.rateShown) << c.format;
+        EXPECT_EQ(form->CurrentOptions().SampleRateIndex, 1) << "the user's rate is kept for the other formats";
+    }
+    format->setCurrentIndex(OpusFormat);
+    form.reset();
+    open();
+    EXPECT_EQ(ctl<TTeSComboBox>("cbAudioSampleRate")->currentText(), "48000");
+    ctl<TTeSComboBox>("cbFileFormat")->setCurrentIndex(0);
+    EXPECT_EQ(ctl<TTeSComboBox>("cbAudioSampleRate")->currentText(), "22050") << "kept across runs under Opus";
 }
 
 TEST_F(Window, SettingsAreWrittenWhenTheWindowGoes)

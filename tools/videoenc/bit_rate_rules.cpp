@@ -23,12 +23,17 @@ constexpr Range VorbisRanges[] = {
 // The WMA encoder needs 24 kbit/s at every sample rate and channel count.
 constexpr long WmaLowest = 24000;
 
+// libopus takes at most 256 kbit/s a channel.
+constexpr long OpusHighestPerChannel = 256000;
+
 } // namespace
 
 long AcceptedBitRate(const std::string &encoder, long sampleRate, int channels, long bitRate)
 {
     if (encoder == "wmav2" || encoder == "wmav1")
         return std::max(bitRate, WmaLowest);
+    if (encoder == "libopus")
+        return std::min(bitRate, OpusHighestPerChannel * std::max(channels, 1));
     if (encoder == "libvorbis")
         for (const Range &r : VorbisRanges)
             if (r.sampleRate == sampleRate && r.channels == channels)

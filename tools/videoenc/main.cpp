@@ -69,6 +69,8 @@ std::string mapEncoder(const std::string &name)
     }
     if (name == "vorbis")
         return availableEncoders().count("libvorbis") ? "libvorbis" : "vorbis";
+    if (name == "opus")
+        return availableEncoders().count("libopus") ? "libopus" : "opus";
     return name;
 }
 
@@ -80,6 +82,8 @@ std::string defaultEncoderFor(const std::string &output)
         return "libvorbis";
     if (quillon::EndsWithIgnoringCase(output, ".wma") || quillon::EndsWithIgnoringCase(output, ".asf"))
         return "wmav2";
+    if (quillon::EndsWithIgnoringCase(output, ".opus"))
+        return "libopus";
     return {};
 }
 
@@ -133,7 +137,7 @@ struct Invocation {
 int parseArguments(int argc, char **argv, Invocation &inv)
 {
     inv.args = {ffmpegProgram(), "-nostdin"};
-    bool vorbisNative = false;
+    bool experimental = false; // FFmpeg's own Vorbis and Opus encoders are marked so
     std::string encoder;
     long sampleRate = 0, bitRate = 0;
     int channels = 0;
@@ -157,7 +161,7 @@ int parseArguments(int argc, char **argv, Invocation &inv)
                 value = asFile(value);
             } else if (arg == "-acodec" || arg == "-c:a" || arg == "-codec:a") {
                 value = encoder = mapEncoder(value);
-                vorbisNative = vorbisNative || value == "vorbis";
+                experimental = experimental || value == "vorbis" || value == "opus";
             } else if (arg == "-map") {
                 const std::string index = value.rfind("0:", 0) == 0 ? value.substr(2) : std::string();
                 if (!index.empty() && index.find_first_not_of("0123456789") == std::string::npos)
@@ -199,7 +203,7 @@ int parseArguments(int argc, char **argv, Invocation &inv)
             inv.args[static_cast<size_t>(bitRateIndex)] = std::to_string(accepted);
         }
     }
-    if (vorbisNative) { // FFmpeg's own Vorbis encoder is marked experimental.
+    if (experimental) {
         inv.args.insert(inv.args.end() - (inv.outputIndex > 0 ? 1 : 0), {"-strict", "-2"});
         if (inv.outputIndex > 0)
             inv.outputIndex += 2;
