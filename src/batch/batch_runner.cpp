@@ -69,10 +69,37 @@ void BatchRunner::Probed(const MediaProbe::Outcome &outcome)
 void BatchRunner::PlanTracks()
 {
     TrackSelection selection = SelectSoundTracks(Session_.Facts().SoundTracks, Options.Track);
-    Plan = std::move(selection.Tracks);
     Notice = std::move(selection.Notice);
-    if (Plan.empty()) // the converter chooses, as without a probe
-        Plan.push_back({SoundTrack{}, ""});
+    if (selection.Tracks.empty()) // the converter chooses, as without a probe
+        selection.Tracks.push_back({SoundTrack{}, ""});
+    // Every track in the source's chapters, when it has them and they are
+    // wanted; each chapter's share of the work is its share of the length.
+    const std::vector<Chapter> chapters = Options.SplitChapters ? Session_.Facts().Chapters : std::vector<Chapter>();
+    double whole = 0;
+    for (const Chapter &c : chapters)
+        whole += c.End - c.Start;
+    const double trackShare = 1.0 / static_cast<double>(selection.Tracks.size());
+    Plan.clear();
+    double before = 0;
+    for (const TrackSelection::Taken &taken : selection.Tracks) {
+        if (chapters.empty() || whole <= 0) {
+            Plan.push_back({taken, std::nullopt, taken.NameSuffix, trackShare, before});
+            before += trackShare;
+            continue;
+        }
+        for (size_t k = 0; k < chapters.size(); ++k) {
+            const Chapter &c = chapters[k];
+            ExtractionPart part{c.Start, c.End - c.Start, c.Title, static_cast<int>(k + 1),
+                                static_cast<int>(chapters.size())};
+            const double share = trackShare * part.Length / whole;
+            Plan.push_back({taken, part, taken.NameSuffix + ChapterNameSuffix(part), share, before});
+            before += share;
+        }
+    }
+    if (!chapters.empty() && Options.Original()) {
+        const std::string said = Tr("Batch", "The chapters of a track copied as it is are cut at its packets");
+        Notice += (Notice.empty() ? "" : "; ") + said;
+    }
 }
 
 std::string BatchRunner::RejectionReason() const
@@ -91,11 +118,16 @@ void BatchRunner::StartExtraction()
 {
     Reached = Step;
     DeleteWrapperScript();
-    const TrackSelection::Taken &taken = Plan[Step];
+    const Output &output = Plan[Step];
+    const TrackSelection::Taken &taken = output.Taken;
+    if (Normalizing() && !Measuring && GainFilter.empty()) {
+        StartMeasuring();
+        return;
+    }
     // The driver's names include this entry's finished tracks.
     const std::vector<std::string> untouchable = Untouchable ? Untouchable() : Jobs.SourcePaths();
     const OriginalPlan original = PlanOriginal(taken.Track);
-    ReservedOutput reserved = ReserveOutputFile(Source, Options, Jobs.NumberOf(Index_), untouchable, taken.NameSuffix,
+    ReservedOutput reserved = ReserveOutputFile(Source, Options, Jobs.NumberOf(Index_), untouchable, output.NameSuffix,
                                                 Options.Original() ? original.Extension : std::string());
     if (Options.Original() && original.Decoded) {
         const std::string said =
@@ -111,11 +143,6 @@ void BatchRunner::StartExtraction()
         return;
     }
     try {
-        std::string input = Source;
-        if (Session_.Facts().UseWrapper) {
-            WrapperScript_ = MediaProbe::WriteWrapperScript(Source);
-            input = WrapperScript_;
-        }
         const std::string format = FileFormats[static_cast<size_t>(Options.FormatIndex)];
         // A format that takes no rate may have none chosen.
         std::string sampleRate, bitRate;
@@ -123,15 +150,13 @@ void BatchRunner::StartExtraction()
             sampleRate = SampleRates[static_cast<size_t>(Options.SampleRateIndex)];
         if (Options.UsesBitRate())
             bitRate = BitRates[static_cast<size_t>(Options.BitRateIndex)];
+        const std::string input = ConverterInput();
         const std::string commandLine = BuildExtractionCommandLine(
             Session_.ConverterProgram(), input, format, sampleRate, bitRate, Options.Mono, OutputFile_,
-            taken.Track.StreamIndex >= 0 ? &taken.Track : nullptr, Reserved.Before().Inode != 0);
-        Session_.Configure(commandLine, [this](TRedirector &) { ExtractionEnded(); });
-        MediaFacts &facts = Session_.Facts();
-        facts.Duration = facts.PictureWidth = facts.PictureHeight = 0;
-        facts.SoundTracks.clear();
-        Session_.Parser().SetProgressTarget(this, Index_);
-        Session_.Start();
+            taken.Track.StreamIndex >= 0 ? &taken.Track : nullptr, Reserved.Before().Inode != 0,
+            output.Part ? &*output.Part : nullptr, GainFilter);
+        GainFilter.clear(); // this output's; the next is measured anew
+        StartConverter(commandLine, &BatchRunner::ExtractionEnded);
     } catch (...) {
         Session_.Parser().ClearProgressTarget();
         DeleteWrapperScript();
@@ -140,20 +165,106 @@ void BatchRunner::StartExtraction()
         return;
     }
     Extracting_ = true;
-    if (OnStarted && Step == 0) // the entry's next tracks go on from its share
+    if (OnStarted && Step == 0 && !Normalizing()) // the entry's next outputs go on from its share
         OnStarted(*this);
+}
+
+std::string BatchRunner::ConverterInput()
+{
+    if (!Session_.Facts().UseWrapper)
+        return Source;
+    WrapperScript_ = MediaProbe::WriteWrapperScript(Source);
+    return WrapperScript_;
+}
+
+void BatchRunner::StartConverter(const std::string &commandLine, void (BatchRunner::*ended)())
+{
+    Session_.Configure(commandLine, [this, ended](TRedirector &) { (this->*ended)(); });
+    MediaFacts &facts = Session_.Facts();
+    facts.Duration = facts.PictureWidth = facts.PictureHeight = 0;
+    facts.SoundTracks.clear();
+    facts.Chapters.clear();
+    Session_.Parser().SetProgressTarget(this, Index_);
+    Session_.Start();
+}
+
+void BatchRunner::StartMeasuring()
+{
+    const Output &output = Plan[Step];
+    try {
+        const std::string commandLine = BuildLoudnessCommandLine(
+            Session_.ConverterProgram(), ConverterInput(), Options.LoudnessTarget,
+            output.Taken.Track.StreamIndex >= 0 ? &output.Taken.Track : nullptr, output.Part ? &*output.Part : nullptr);
+        Measuring = true;
+        StartConverter(commandLine, &BatchRunner::MeasuringEnded);
+    } catch (...) {
+        Measuring = false;
+        Session_.Parser().ClearProgressTarget();
+        DeleteWrapperScript();
+        EndFailed(std::current_exception());
+        return;
+    }
+    Extracting_ = true;
+    if (OnStarted && Step == 0)
+        OnStarted(*this);
+}
+
+void BatchRunner::MeasuringEnded()
+{
+    Extracting_ = false;
+    Session_.Parser().ClearProgressTarget();
+    DeleteWrapperScript();
+    const LoudnessMeasurement measured = Session_.Parser().Loudness();
+    const bool ran = Session_.Runner().LastExitSucceeded() && !Session_.Stalled();
+    if (StopRequested) {
+        Measuring = false;
+        EndAs(EntryState::Abort);
+        return;
+    }
+    if (!ran || !measured.Whole()) {
+        Measuring = false;
+        std::string reason = Session_.Stalled() ? ConverterSession::StallReason() : FailureReason();
+        if (ran || reason.empty())
+            reason = Tr("Batch", "The loudness could not be measured");
+        EndAs(EntryState::Error, reason);
+        return;
+    }
+    GainFilter = LoudnessFilter(measured, Options.LoudnessTarget);
+    if (GainFilter.empty()) { // silence: there is nothing to bring up
+        const std::string said = Tr("Batch", "Silence has no loudness to normalise: left as it is");
+        if (Notice.find(said) == std::string::npos)
+            Notice += (Notice.empty() ? "" : "; ") + said;
+    }
+    StartExtraction();
+    Measuring = false;
+}
+
+bool BatchRunner::OwnProgressText() const
+{
+    return Plan.size() > 1 || Normalizing() || (!Plan.empty() && Plan[0].Part);
 }
 
 void BatchRunner::SetProgressText(int index, const std::string &text)
 {
-    if (Plan.size() <= 1)
+    if (!OwnProgressText())
         Jobs.SetProgressText(index, text);
 }
 
 void BatchRunner::ProgressMade(int index, double fraction)
 {
-    Fraction_ = (static_cast<double>(Step) + fraction) / static_cast<double>(std::max<size_t>(Plan.size(), 1));
-    if (Plan.size() > 1) {
+    // The converter's position is of the whole source; a chapter's run
+    // starts at the chapter. With loudness measured, the measuring pass is
+    // the first half of each output's share.
+    if (Step >= Plan.size())
+        return;
+    const Output &output = Plan[Step];
+    double done = fraction;
+    if (output.Part && output.Part->Length > 0)
+        done = std::clamp(fraction * Session_.Facts().Duration / output.Part->Length, 0.0, 1.0);
+    if (Normalizing())
+        done = (Measuring ? 0.0 : 0.5) + done / 2;
+    Fraction_ = output.Before + output.Share * done;
+    if (OwnProgressText()) {
         constexpr long long Parts = 1000; // a tenth of a per cent
         Jobs.SetProgressText(index, FormatProgress(std::llround(Fraction_ * Parts), Parts,
                                                    QLocale::system().decimalPoint().toStdString()));
@@ -298,6 +409,8 @@ void BatchRunner::End(Ending ending)
     if (ending.State == EntryState::Error || ending.State == EntryState::Abort)
         for (size_t k = Reached + 1; k < Plan.size(); ++k)
             ending.NotTaken.push_back(Plan[k].NameSuffix.empty() ? TrackPlaceSuffix(k + 1) : Plan[k].NameSuffix);
+    Measuring = false;
+    GainFilter.clear();
     if (const int32_t duration = Session_.Facts().Duration; duration > 0 && ending.Index >= 0)
         Jobs.SetDuration(ending.Index, duration);
     Index_ = -1;

@@ -5,6 +5,7 @@
 // extractions may run at once and hands each the next entry.
 
 #include "extract/converter_session.h"
+#include "extract/extraction_command.h"
 #include "extract/media_probe.h"
 #include "extract/output_options.h"
 #include "extract/progress_target.h"
@@ -14,6 +15,7 @@
 #include "platform/partial_files.h"
 
 #include <exception>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +88,16 @@ private:
     // The tracks the entry's extractions take, from the probe's facts.
     void PlanTracks();
     void StartExtraction();
+    // The loudness of the output under way is measured first, when asked.
+    void StartMeasuring();
+    void MeasuringEnded();
+    void StartConverter(const std::string &commandLine, void (BatchRunner::*ended)());
+    // The source, or the wrapper script written for it.
+    std::string ConverterInput();
+    // The entry's percentage is the runner's own (several outputs, two
+    // passes, a chapter's part of the source), not the converter's.
+    bool OwnProgressText() const;
+    bool Normalizing() const { return Options.Normalize && !Options.Original(); }
     // One track's file is whole: the next track's extraction, or the end.
     void TrackDone();
     void ExtractionEnded();
@@ -114,8 +126,19 @@ private:
     bool StopRequested = false;
     bool Extracting_ = false;
     double Fraction_ = 0;
-    std::vector<TrackSelection::Taken> Plan; // one extraction each
-    size_t Step = 0;                         // the one under way
+    // The files the entry makes, one extraction each: a sound track, or a
+    // chapter of one.
+    struct Output {
+        TrackSelection::Taken Taken;
+        std::optional<ExtractionPart> Part;
+        std::string NameSuffix; // the track's, then the chapter's
+        double Share = 1;       // of the entry's whole work
+        double Before = 0;      // the shares of the outputs before it
+    };
+    std::vector<Output> Plan;
+    bool Measuring = false;   // the loudness pass of the output under way
+    std::string GainFilter;   // what the measurement asked for
+    size_t Step = 0;          // the one under way
     size_t Reached = 0;                      // the last one whose turn came
     std::vector<std::string> Made_;          // the finished ones' files
     std::string Notice;

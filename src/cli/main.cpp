@@ -227,13 +227,14 @@ int main(int argc, char **argv)
 
     // Only --probe, --save-list and numbered names need to know before the
     // batch which sources have sound (a number counts the admitted ones);
-    // a track copied as it is, or one chosen, needs the source's tracks.
+    // a track copied as it is, or one chosen, needs the source's tracks;
+    // chapters and loudness need the source judged before their extra runs.
     // Otherwise the sources enter the list unprobed, and each extraction's
     // own output tells whether its source has sound: one converter run per
     // good file. A converter that cannot run at all then ends the batch as
     // it would have ended the admission: its message, no result lines.
-    const bool probeFirst =
-        cli.ProbeOnly || cli.SaveList || options.NamingMethod == 1 || options.Original() || !options.Track.empty();
+    const bool probeFirst = cli.ProbeOnly || cli.SaveList || options.NamingMethod == 1 || options.Original() ||
+                            !options.Track.empty() || options.SplitChapters || options.Normalize;
     engine.Adder.ProbeOnAdmission = engine.Batch.ProbeBeforeExtraction = probeFirst;
     front.ReportConverterFailure = probeFirst;
 

@@ -128,7 +128,8 @@ void ConverterOutputParser::BeginRun()
     PendingErr.clear();
     Messages.clear();
     LauncherFailure_.clear();
-    InInputReport = false;
+    InInputReport = InChapter = false;
+    Loudness_ = LoudnessMeasurement{};
 }
 
 namespace {
@@ -136,6 +137,7 @@ namespace {
 constexpr size_t KeptMessages = 8;
 // More than any real file has; a crafted one may describe millions.
 constexpr size_t MaxSoundTracks = 64;
+constexpr size_t MaxChapters = 999;
 constexpr size_t ShownMessages = 2;
 constexpr size_t MessageLength = 400;
 // How the launcher's own lines begin.
@@ -268,6 +270,30 @@ void ConverterOutputParser::ParseLine(const std::string &line)
         InInputReport = false;
     SoundTrack track;
     const bool soundTrack = InInputReport && ReadSoundTrackLine(line, track);
+    // "    Chapter #0:1: start 10.000000, end 20.000000", its "title : ..." in
+    // the metadata lines that follow, until the streams' lines.
+    const size_t indent = line.find_first_not_of(' ');
+    const std::string_view text = std::string_view(line).substr(indent == std::string::npos ? line.size() : indent);
+    std::optional<Chapter> chapter;
+    if (text.rfind("Stream #", 0) == 0 || !InInputReport)
+        InChapter = false;
+    if (InInputReport && text.rfind("Chapter #", 0) == 0) {
+        InChapter = false;
+        const size_t start = text.find(": start "), end = text.find(", end ");
+        if (start != std::string_view::npos && end != std::string_view::npos && end > start) {
+            const auto from = plainSeconds(text.data() + start + 8, text.data() + end);
+            const auto to = plainSeconds(text.data() + end + 6, text.data() + text.size());
+            if (from && to && *from >= 0 && *to > *from && *to < 3.2e10) {
+                chapter = Chapter{*from, *to, {}};
+                InChapter = true;
+            }
+        }
+    } else if (InChapter && !Facts.Chapters.empty() && text.rfind("title", 0) == 0) {
+        const size_t colon = text.find(": ");
+        if (colon != std::string_view::npos && text.substr(0, colon).find_first_not_of(' ', 5) == std::string_view::npos)
+            Facts.Chapters.back().Title = std::string(text.substr(colon + 2));
+    }
+    ReadLoudness(line);
     const size_t time = line.find("time=");
     if (time != std::string::npos && facts.Duration > 0) {
         const std::string after = line.substr(time + 5, 100);
@@ -291,9 +317,39 @@ void ConverterOutputParser::ParseLine(const std::string &line)
     Facts.HasAudio = facts.HasAudio;
     if (soundTrack && Facts.SoundTracks.size() < MaxSoundTracks)
         Facts.SoundTracks.push_back(std::move(track));
+    if (chapter && Facts.Chapters.size() < MaxChapters)
+        Facts.Chapters.push_back(std::move(*chapter));
     if (progress && Target && TargetIndex >= 0 && TargetIndex < Target->Count()) {
         Target->SetProgressText(TargetIndex, *progress);
         Target->ProgressMade(TargetIndex, std::clamp(fraction, 0.0, 1.0));
+    }
+}
+
+void ConverterOutputParser::ReadLoudness(const std::string &line)
+{
+    // The filter's JSON report, a pair a line: "input_i" : "-21.82",
+    static constexpr std::pair<const char *, double LoudnessMeasurement::*> Keys[] = {
+        {"\"input_i\"", &LoudnessMeasurement::Integrated}, {"\"input_tp\"", &LoudnessMeasurement::TruePeak},
+        {"\"input_lra\"", &LoudnessMeasurement::Range},    {"\"input_thresh\"", &LoudnessMeasurement::Threshold},
+        {"\"target_offset\"", &LoudnessMeasurement::Offset},
+    };
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] != '"')
+        return;
+    for (unsigned bit = 0; bit < std::size(Keys); ++bit) {
+        const auto &[key, field] = Keys[bit];
+        if (line.compare(first, std::strlen(key), key) != 0)
+            continue;
+        const size_t open = line.find('"', line.find(':', first + std::strlen(key)));
+        const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+        if (close == std::string::npos)
+            return;
+        // "-inf" for silence: no number, so never Whole.
+        if (const auto value = plainSeconds(line.data() + open + 1, line.data() + close)) {
+            Loudness_.*field = *value;
+            Loudness_.Seen |= 1u << bit;
+        }
+        return;
     }
 }
 

@@ -23,6 +23,15 @@ namespace quillon {
 const std::regex &DurationPattern(); // "Duration: (\d+):(\d+):(\d+)"
 const std::regex &SizePattern();     // ", (\d+)x(\d+)"
 
+// What FFmpeg's loudness filter measured of a whole input (its JSON report):
+// integrated loudness (LUFS), true peak (dBTP), loudness range (LU), the
+// gate's threshold and the offset it proposes.
+struct LoudnessMeasurement {
+    double Integrated = 0, TruePeak = 0, Range = 0, Threshold = 0, Offset = 0;
+    unsigned Seen = 0; // which of the five the report gave, a bit each
+    bool Whole() const { return Seen == 0x1F; }
+};
+
 class ConverterOutputParser {
 public:
     enum class Stream { Out, Err };
@@ -48,6 +57,8 @@ public:
     // The launcher's word that it could not run FFmpeg at all ("cannot run
     // FFmpeg (ffmpeg): No such file or directory"); "" when it could.
     const std::string &LauncherFailure() const { return LauncherFailure_; }
+    // The loudness the last run measured, when it ran the loudness filter.
+    const LoudnessMeasurement &Loudness() const { return Loudness_; }
 
 private:
     void KeepMessage(const std::string &line);
@@ -62,6 +73,9 @@ private:
     std::deque<std::string> Messages; // the last message lines of the run
     std::string LauncherFailure_;
     bool InInputReport = false; // between "Input #0" and the outputs' report
+    bool InChapter = false;     // after a chapter's line, until a stream's
+    LoudnessMeasurement Loudness_;
+    void ReadLoudness(const std::string &line);
 };
 
 // "42.0%" from a position and a duration, with the given decimal separator

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <climits>
 #include <cstring>
 #include <sys/stat.h>
@@ -138,12 +139,97 @@ std::string MakeAudioOptions(const std::string &format, const std::string &sampl
     return "-ar " + sampleRate + " " + "-ab " + bitRate + "000";
 }
 
+namespace {
+
+// A number as FFmpeg reads it, whatever the user's locale: "12.345".
+std::string decimal(double value, int digits)
+{
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, digits);
+    return error == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+// Seeking in the input, before it is opened: only the part is read.
+std::string partInput(const ExtractionPart *part)
+{
+    if (!part)
+        return {};
+    // A seek to the very start would drop the decoder's first frame.
+    return (part->Start > 0 ? "-ss " + decimal(part->Start, 6) + " " : std::string()) + "-t " +
+           decimal(part->Length, 6) + " ";
+}
+
+std::string mapTrack(const SoundTrack *track)
+{
+    return track && track->StreamIndex >= 0 ? "-map 0:" + std::to_string(track->StreamIndex) + " " : std::string();
+}
+
+} // namespace
+
+std::string ChapterNameSuffix(const ExtractionPart &part)
+{
+    const size_t digits = std::max<size_t>(2, std::to_string(part.Count).size());
+    std::string number = std::to_string(part.Number);
+    number.insert(0, digits > number.size() ? digits - number.size() : 0, '0');
+    std::string title;
+    for (const unsigned char c : part.Title) {
+        const bool unsafe = c < 0x20 || c == 0x7F || std::strchr("/\\:*?\"<>|", c);
+        if (unsafe || c == ' ') {
+            if (!title.empty() && title.back() != ' ')
+                title += ' ';
+        } else {
+            title += static_cast<char>(c);
+        }
+    }
+    // Short enough to leave room for the name it follows; never inside a
+    // UTF-8 character.
+    constexpr size_t Longest = 80;
+    if (title.size() > Longest) {
+        size_t cut = Longest;
+        while (cut > 0 && (static_cast<unsigned char>(title[cut]) & 0xC0) == 0x80)
+            --cut;
+        title.resize(cut);
+    }
+    while (!title.empty() && (title.back() == ' ' || title.back() == '.'))
+        title.pop_back();
+    size_t lead = 0;
+    while (lead < title.size() && (title[lead] == ' ' || title[lead] == '.'))
+        ++lead;
+    title.erase(0, lead);
+    return " - " + number + (title.empty() ? "" : " - " + title);
+}
+
+std::string LoudnessFilter(const LoudnessMeasurement &m, double target)
+{
+    // Silence, or nearly: no gain brings it to a loudness.
+    if (!m.Whole() || m.Integrated < LowestLoudnessTarget)
+        return {};
+    // A range target at least the input's own: otherwise FFmpeg compresses
+    // it instead of applying one gain.
+    const double range = std::clamp(std::ceil(m.Range) + 1, 11.0, 50.0);
+    return "loudnorm=I=" + decimal(target, 1) + ":TP=" + decimal(LoudnessPeakCeiling, 1) + ":LRA=" +
+           decimal(range, 0) + ":measured_I=" + decimal(std::clamp(m.Integrated, -99.0, 0.0), 2) +
+           ":measured_TP=" + decimal(std::clamp(m.TruePeak, -99.0, 99.0), 2) +
+           ":measured_LRA=" + decimal(std::clamp(m.Range, 0.0, 99.0), 2) +
+           ":measured_thresh=" + decimal(std::clamp(m.Threshold, -99.0, 0.0), 2) +
+           ":offset=" + decimal(std::clamp(m.Offset, -99.0, 99.0), 2) + ":linear=true";
+}
+
+std::string BuildLoudnessCommandLine(const std::string &converter, const std::string &input, double target,
+                                     const SoundTrack *track, const ExtractionPart *part)
+{
+    return converter + " -vn " + partInput(part) + "-i " + QuoteCommandLineArgument(input) + " " + mapTrack(track) +
+           "-af loudnorm=I=" + decimal(target, 1) + ":TP=" + decimal(LoudnessPeakCeiling, 1) +
+           ":print_format=json -f null -";
+}
+
 std::string BuildExtractionCommandLine(const std::string &converter, const std::string &input,
                                        const std::string &format, const std::string &sampleRate,
                                        const std::string &bitRate, bool mono, const std::string &output,
-                                       const SoundTrack *track, bool replace)
+                                       const SoundTrack *track, bool replace, const ExtractionPart *part,
+                                       const std::string &audioFilter)
 {
-    std::string line = converter + " -vn " + " -i " + QuoteCommandLineArgument(input) + " ";
+    std::string line = converter + " -vn " + partInput(part) + " -i " + QuoteCommandLineArgument(input) + " ";
     // The converter replaces an old output only when its new one is whole.
     if (replace)
         line += "-y ";
@@ -154,6 +240,18 @@ std::string BuildExtractionCommandLine(const std::string &converter, const std::
         if (!track->Language.empty())
             line += "-metadata " + QuoteCommandLineArgument("language=" + track->Language) + " ";
     }
+    if (part) {
+        // Each file its chapter's title and number, and none of the
+        // source's chapter list (whose times are not the file's).
+        line += "-map_chapters -1 ";
+        if (!part->Title.empty())
+            line += "-metadata " + QuoteCommandLineArgument("title=" + part->Title) + " ";
+        line += "-metadata " +
+                QuoteCommandLineArgument("track=" + std::to_string(part->Number) + "/" + std::to_string(part->Count)) +
+                " ";
+    }
+    if (!audioFilter.empty())
+        line += "-af " + QuoteCommandLineArgument(audioFilter) + " ";
     if (format == FileFormats[OriginalFormat]) {
         line += "-acodec " + (track ? PlanOriginal(*track).Codec : std::string("copy")) + " ";
     } else {

@@ -2,9 +2,17 @@
 #include "extract/sound_track.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace quillon {
+
+// A chapter of the source: seconds from its start, and its title ("" when
+// it has none).
+struct Chapter {
+    double Start = 0, End = 0;
+    std::string Title;
+};
 
 // What the converter's console output told about the source of the last run.
 struct MediaFacts {
@@ -16,6 +24,8 @@ struct MediaFacts {
     // The source's sound tracks in its order; only from the report of the
     // input, never from that of an output.
     std::vector<SoundTrack> SoundTracks;
+    // Its chapters in its order, likewise from the input's report only.
+    std::vector<Chapter> Chapters;
 };
 
 } // namespace quillon

@@ -180,6 +180,7 @@ void MediaProbe::StartRun(const std::string &input, std::function<void(bool pass
     facts.Duration = facts.PictureWidth = facts.PictureHeight = 0;
     facts.HasAudio = false;
     facts.SoundTracks.clear();
+    facts.Chapters.clear();
     Session.Parser().ClearProgressTarget();
     Session.Start();
 }

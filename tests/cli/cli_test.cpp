@@ -705,6 +705,113 @@ TEST(QuillonCli, FlacAndOpusTakeWhatTheirEncodersTake)
     }
 }
 
+namespace {
+
+std::string tagsOf(const std::string &file)
+{
+    return outputOf("ffprobe -v error -show_entries format_tags=title,track:stream_tags=title,track -of compact=p=0 " +
+                    shellWord(file));
+}
+
+// Integrated loudness (LUFS) and true peak (dBTP) as FFmpeg's own EBU R128
+// filter measures them.
+std::pair<double, double> loudnessOf(const std::string &file)
+{
+    const std::string report =
+        outputOf("ffmpeg -nostdin -hide_banner -i " + shellWord(file) + " -af ebur128=peak=true -f null - 2>&1");
+    const size_t summary = report.rfind("Summary:");
+    const auto number = [&](const char *label) {
+        const size_t at = report.find(label, summary);
+        return at == std::string::npos ? 99.0 : std::stod(report.substr(at + std::strlen(label)));
+    };
+    return {number("I:"), number("Peak:")};
+}
+
+} // namespace
+
+// One file per chapter: numbered, titled with names made safe, tagged, cut
+// at the chapter's bounds (within a frame), for each track taken; a source
+// without chapters gives its one file.
+TEST(QuillonCli, SplitChaptersGivesOneFilePerChapter)
+{
+    ScratchDir out;
+    const std::string concert = Clip("chapters");
+    const std::string o = out.path().string();
+    const CliRun run = runCli({"-q", "-f", "wav", "-r", "44100", "--split-chapters", "-t", "all", "-o", q(o),
+                               q(concert), q(Clip("mp4"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    struct Expected {
+        const char *file, *tags;
+        double length;
+    } expected[] = {
+        {"concert [eng] - 01 - Intro A B live.WAV", "title=Intro: A/B \"live\"|track=1/3", 1.0},
+        {"concert [eng] - 02.WAV", "track=2/3", 1.5},
+        {"concert [eng] - 03 - Encore.WAV", "title=Encore|track=3/3", 1.0},
+        {"concert [deu] - 01 - Intro A B live.WAV", "title=Intro: A/B \"live\"|track=1/3", 1.0},
+        {"concert [deu] - 02.WAV", "track=2/3", 1.5},
+        {"concert [deu] - 03 - Encore.WAV", "title=Encore|track=3/3", 1.0},
+    };
+    for (const Expected &e : expected) {
+        const std::string file = out.file(e.file);
+        ASSERT_TRUE(fs::exists(file)) << e.file << "\n" << run.out;
+        EXPECT_NE(run.out.find("Done\t" + concert + "\t" + file + "\t"), std::string::npos) << e.file;
+        EXPECT_NEAR(FfprobeAudio(file).duration, e.length, 1024.0 / 44100) << e.file;
+        std::string tags = tagsOf(file);
+        tags.erase(std::remove(tags.begin(), tags.end(), '\n'), tags.end());
+        for (const std::string prefix : {"tag:"})
+            for (size_t at; (at = tags.find(prefix)) != std::string::npos;)
+                tags.erase(at, prefix.size());
+        EXPECT_EQ(tags, e.tags) << e.file;
+    }
+    EXPECT_TRUE(fs::exists(out.file("clip.WAV"))) << "no chapters: one file, as without the option";
+
+    // Again into the same folder: every chapter's file gets its "(1)".
+    ASSERT_EQ(runCli({"-q", "-f", "wav", "--split-chapters", "-t", "all", "-o", q(o), q(concert)}).exitCode, 0);
+    EXPECT_TRUE(fs::exists(out.file("concert [deu] - 02(1).WAV")));
+    // A copy is cut at the track's packets, and says so.
+    ScratchDir copies;
+    const CliRun copy = runCli({"-q", "-f", "original", "--split-chapters", "-o", q(copies.path().string()), q(concert)});
+    ASSERT_EQ(copy.exitCode, 0) << copy.err;
+    EXPECT_NE(copy.out.find("cut at its packets"), std::string::npos) << copy.out;
+    EXPECT_NEAR(FfprobeAudio(copies.file("concert - 02.WAV")).duration, 1.5, 0.05) << copy.out;
+}
+
+// Quiet and loud sources end at the target (within 1 LU) and under the
+// peak ceiling, in FFmpeg's own measurement. A source whose peaks one gain
+// would push past the ceiling is brought nearer the target, its peaks kept
+// under the ceiling.
+TEST(QuillonCli, NormalizeBringsEveryOutputToTheTargetLoudness)
+{
+    ScratchDir src, out;
+    const std::pair<const char *, const char *> sources[] = {
+        {"quiet.mkv", "sine=f=440:duration=4,volume=0.02"},
+        {"loud.mkv", "sine=f=440:duration=4,volume=0.9"},
+        {"spiky.mkv", "aevalsrc=0.02*sin(2*PI*440*t)+if(lt(mod(t\\,0.5)\\,0.002)\\,0.9\\,0):duration=4"},
+    };
+    QStringList args{"-q", "-f", "mp3", "-r", "44100", "-b", "192", "--normalize", "-o", q(out.path().string())};
+    for (const auto &[name, filter] : sources) {
+        const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i '" + std::string(filter) +
+                                    "' -c:a pcm_s16le " + shellWord(src.file(name));
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        args << q(src.file(name));
+    }
+    const CliRun run = runCli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    for (const char *name : {"quiet", "loud", "spiky"}) {
+        const auto [integrated, peak] = loudnessOf(out.file(name + std::string(".MP3")));
+        if (std::string(name) == "spiky")
+            EXPECT_LT(std::abs(integrated + 16), std::abs(loudnessOf(src.file("spiky.mkv")).first + 16) / 2);
+        else
+            EXPECT_NEAR(integrated, -16, 1) << name;
+        EXPECT_LE(peak, -1 + 0.3) << name; // the encoder's own overshoot: a few tenths
+    }
+    // Another target; and Original, copied as it is, cannot be normalised.
+    ASSERT_EQ(runCli({"-q", "-f", "wav", "--normalize=-23", "-o", q(out.path().string()), q(src.file("loud.mkv"))})
+                  .exitCode,
+              0);
+    EXPECT_NEAR(loudnessOf(out.file("loud.WAV")).first, -23, 1);
+}
+
 TEST(QuillonCli, SourcesFromStandardInputAndAFileWithJsonResults)
 {
     ScratchDir src, out;

@@ -310,6 +310,34 @@ TEST_F(Window, ABatchFromTheExtractButton)
     EXPECT_EQ(list()->model()->index(0, 2).data().toString(), "Done");
 }
 
+// A source split into its chapters, each normalised: the row shows one
+// percentage for the whole source, which only grows, and is Done when every
+// chapter's file is.
+TEST_F(Window, ChaptersAndLoudnessShowOnePercentageForTheSource)
+{
+    ScopedEnv env("QUILLON_FFMPEG", PacedFfmpeg(true, false));
+    open();
+    ctl<TTeCheckBox>("checkChapters")->SetChecked(true);
+    ctl<TTeCheckBox>("checkNormalize")->SetChecked(true);
+    drop({source("chapters", "concert.mkv")});
+    ASSERT_EQ(form->Eng().Jobs.Count(), 1);
+    click("btnConvert");
+    std::vector<double> seen;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const std::string p = progress()[0];
+            if (!p.empty() && p.back() == '%' && (seen.empty() || std::stod(p) != seen.back()))
+                seen.push_back(std::stod(p));
+            return form->Idle() && !form->Eng().Batch.ConverterActive();
+        },
+        120000));
+    EXPECT_EQ(progress(), std::vector<std::string>{"Done"});
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << ::testing::PrintToString(seen);
+    EXPECT_GE(seen.size(), 4u) << ::testing::PrintToString(seen);
+    for (const char *file : {"concert - 01 - Intro A B live.MP3", "concert - 02.MP3", "concert - 03 - Encore.MP3"})
+        EXPECT_TRUE(fs::exists(out.file(file))) << file;
+}
+
 TEST_F(Window, StopDeleteAndCloseDuringABatch)
 {
     ScopedEnv env("QUILLON_FFMPEG", PacedFfmpeg(true, false));

@@ -175,6 +175,31 @@ std::string Clip(const std::string &kind)
         }
         return path;
     }
+    if (kind == "chapters") {
+        // A concert of three chapters (one untitled, one with characters no
+        // disk takes in a name) and two sound tracks, English and German.
+        const std::string path = dir + "/concert.mkv";
+        if (!fs::exists(path)) {
+            const std::string chapters = dir + "/chapters-" + std::to_string(getpid()) + ".txt";
+            WriteFile(chapters, ";FFMETADATA1\n"
+                                "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=Intro: A/B \"live\"\n"
+                                "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2500\n"
+                                "[CHAPTER]\nTIMEBASE=1/1000\nSTART=2500\nEND=3500\ntitle=Encore\n");
+            const std::string tmp = dir + "/tmp-" + std::to_string(getpid()) + "-concert.mkv";
+            const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "
+                                        "sine=f=440:duration=3.5 -f lavfi -i sine=f=660:duration=3.5 -i " +
+                                        shellQuote(chapters) +
+                                        " -map_metadata 2 -map 0 -map 1 -c:a pcm_s16le -metadata:s:a:0 language=eng "
+                                        "-metadata:s:a:1 language=deu " +
+                                        shellQuote(tmp);
+            const int status = std::system(command.c_str());
+            fs::remove(chapters);
+            if (status != 0)
+                throw std::runtime_error("cannot make clip: " + command);
+            fs::rename(tmp, path);
+        }
+        return path;
+    }
     const ClipRecipe &recipe = recipes().at(kind);
     const std::string path = dir + "/" + recipe.file;
     if (!fs::exists(path)) {

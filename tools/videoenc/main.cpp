@@ -187,8 +187,8 @@ int parseArguments(int argc, char **argv, Invocation &inv)
         }
         inv.args.push_back(arg);
         // The last argument, when it is neither an option's value nor a flag,
-        // is the output file.
-        if (i == argc - 1 && !flags().count(arg)) {
+        // is the output file; "-" (a measuring run's) is none.
+        if (i == argc - 1 && !flags().count(arg) && arg != "-") {
             inv.outputIndex = static_cast<int>(inv.args.size()) - 1;
             inv.output = arg;
         }
