@@ -272,9 +272,17 @@ void CliFrontEnd::EntryRejected(int index, const std::string &reason, bool refus
 
 void CliFrontEnd::TracksNotTaken(int index, EntryState state, const std::vector<std::string> &tracks)
 {
-    for (const std::string &track : tracks)
-        PrintResultLine(index, state, "",
-                        Arg(Tr("Cli", "The sound track%1 was not extracted: the entry ended before its turn"), {track}));
+    // What sets the output apart: the track's " [deu]", then a chapter's " - 03 - Encore".
+    for (const std::string &suffix : tracks) {
+        const size_t chapter = suffix.find(" - ");
+        const std::string track = suffix.substr(0, chapter);
+        std::string what =
+            chapter == std::string::npos
+                ? Arg(Tr("Cli", "The sound track%1 was not extracted: the entry ended before its turn"), {track})
+                : Arg(Tr("Cli", "The chapter %1 was not extracted: the entry ended before its turn"),
+                      {suffix.substr(chapter + 3) + (track.empty() ? "" : " (" + track.substr(1) + ")")});
+        PrintResultLine(index, state, "", what);
+    }
     std::fflush(stdout);
 }
 

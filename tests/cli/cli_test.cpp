@@ -1052,6 +1052,28 @@ TEST(QuillonCli, ADamagedOrSilentSourceIsAnErrorThatSaysHowMuchWasRead)
         // Nothing but the whole ones is left.
         EXPECT_EQ(std::distance(fs::directory_iterator(fresh.path()), {}), copied ? 2 : 1) << format;
     }
+    // A chapter the cut reaches is an Error too; the one before it is Done,
+    // the one after was never taken.
+    WriteFile(src.file("chapters.txt"), ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=3000\ntitle=One\n"
+                                        "[CHAPTER]\nTIMEBASE=1/1000\nSTART=3000\nEND=7000\ntitle=Two\n"
+                                        "[CHAPTER]\nTIMEBASE=1/1000\nSTART=7000\nEND=10000\ntitle=Three\n");
+    const std::string chaptered = src.file("chaptered.mkv"), cutChapters = src.file("cut chapters.mkv");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i sine=duration=10 -i " +
+                           shellWord(src.file("chapters.txt")) + " -map_metadata 1 -map 0 -c:a aac " +
+                           shellWord(chaptered))
+                              .c_str()),
+              0);
+    const std::string chapterBytes = ReadFile(chaptered);
+    WriteFile(cutChapters, chapterBytes.substr(0, chapterBytes.size() * 45 / 100));
+    ScratchDir parts;
+    const CliRun split = runCli({"-q", "-f", "wav", "--split-chapters", "-o", q(parts.path().string()), q(cutChapters)});
+    EXPECT_EQ(split.exitCode, 1);
+    EXPECT_NE(split.out.find("Done\t" + cutChapters + "\t" + parts.file("cut chapters - 01 - One.WAV")),
+              std::string::npos)
+        << split.out;
+    EXPECT_NE(split.out.find("of 4.0 s of sound could be read: the source is damaged"), std::string::npos) << split.out;
+    EXPECT_NE(split.out.find("The chapter 03 - Three was not extracted"), std::string::npos) << split.out;
+    EXPECT_EQ(std::distance(fs::directory_iterator(parts.path()), {}), 1);
     const CliRun empty = runCli({"-q", "-f", "wav", "-o", q(out.path().string()), q(silent)});
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_EQ(empty.out.rfind("Error\t" + silent + "\t\t", 0), 0u) << empty.out;

@@ -19,7 +19,9 @@
 #include "sound_length.h"
 #include "write_failure.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +132,7 @@ struct Invocation {
     std::string source;   // the input file, as a plain path
     int mappedStream = -1; // "-map 0:N"
     bool partOnly = false; // "-t" or "-ss": only a part of the source is asked for
+    double partStart = 0, partLength = -1; // their seconds; -1: to the end
     std::string output;   // the output file as given; "" for a probe
     int outputIndex = -1; // its place in args
 };
@@ -168,6 +171,13 @@ int parseArguments(int argc, char **argv, Invocation &inv)
                     inv.mappedStream = static_cast<int>(plainNumber(index));
             } else if (arg == "-t" || arg == "-ss") {
                 inv.partOnly = true;
+                // Plain seconds ("12.5"); another form leaves the part's
+                // length unjudged.
+                double seconds = -1;
+                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+                if (error != std::errc() || end != value.data() + value.size() || seconds < 0)
+                    seconds = arg == "-t" ? -2 : 0;
+                (arg == "-t" ? inv.partLength : inv.partStart) = seconds;
             } else if (arg == "-ar") {
                 sampleRate = plainNumber(value);
             } else if (arg == "-ac") {
@@ -372,13 +382,18 @@ int runExtraction(Invocation &inv)
     // before the picture; a copy of some codecs keeps no clock). Only then
     // are the track's own length and the file itself measured, by ffprobe:
     // the whole ones, nearly all, cost nothing more.
+    // A part (a chapter) is judged against its own length, or what is left
+    // of the track after its start when the track ends sooner.
     const int stream = inv.mappedStream >= 0 ? inv.mappedStream : report.SourceStream();
     double extracted = report.Extracted();
-    const bool doubtful = report.Complained() || extracted < 0 || report.InputDuration() < 0 ||
-                          !videoenc::Shortfall(extracted, report.InputDuration()).empty();
-    if (doubtful && !inv.partOnly && !inv.source.empty() && stream >= 0) {
-        const double expected =
-            videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], inv.source), stream);
+    const double asked = inv.partOnly ? inv.partLength : report.InputDuration();
+    const bool judged = !inv.partOnly || inv.partLength >= 0;
+    const bool doubtful = report.Complained() || extracted < 0 || asked < 0 ||
+                          !videoenc::Shortfall(extracted, asked).empty();
+    if (doubtful && judged && !inv.source.empty() && stream >= 0) {
+        double expected = videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], inv.source), stream);
+        if (inv.partOnly)
+            expected = expected > 0 ? std::min(inv.partLength, expected - inv.partStart) : inv.partLength;
         if (expected > 0 &&
             (report.Complained() || extracted < 0 || !videoenc::Shortfall(extracted, expected).empty())) {
             const double measured =
