@@ -180,6 +180,60 @@ TEST(ConverterOutputParser, ChunkBoundaryAnywhereGivesTheSameFacts)
     }
 }
 
+// A source's chapters, with their titles when they have one, from a real
+// report, wherever a chunk ends; a stream's title is not a chapter's.
+TEST(ConverterOutputParser, ChaptersAndTheirTitlesComeFromTheInputsReport)
+{
+    const std::string text =
+        test::ReadFile(std::string(QUILLON_SOURCE_DIR) + "/tests/data/ffmpeg-5.1-probe-chapters.txt");
+    const auto chapters = [](const MediaFacts &f) {
+        std::string all;
+        for (const Chapter &c : f.Chapters)
+            all += std::to_string(c.Start).substr(0, 4) + "-" + std::to_string(c.End).substr(0, 4) + " '" + c.Title + "' ";
+        return all;
+    };
+    const std::string expected = "0.00-1.50 'Intro: A/B \"x\"' 1.50-4.00 '' 4.00-6.00 'Outro' ";
+    EXPECT_EQ(chapters(parse({text}).facts), expected);
+    for (size_t cut = 0; cut <= text.size(); cut += 7)
+        ASSERT_EQ(chapters(parse({text.substr(0, cut), text.substr(cut)}).facts), expected) << cut;
+    const std::string odd = "Input #0, matroska,webm, from 'x.mkv':\n"
+                            "  Chapters:\n"
+                            "    Chapter #0:0: start 5.000000, end 2.000000\n" // backwards: no chapter
+                            "    Chapter #0:1: start 1.000000, end 2.000000\n"
+                            "  Stream #0:0: Audio: aac (LC), 44100 Hz, mono, fltp\n"
+                            "    Metadata:\n"
+                            "      title           : not a chapter's\n"
+                            "Output #0, null, to 'pipe:':\n"
+                            "    Chapter #0:0: start 0.000000, end 1.000000\n"; // an output's
+    EXPECT_EQ(chapters(parse({odd}).facts), "1.00-2.00 '' ");
+}
+
+// The loudness filter's JSON report, whole or not.
+TEST(ConverterOutputParser, TheLoudnessReportIsReadWhole)
+{
+    const std::string text =
+        test::ReadFile(std::string(QUILLON_SOURCE_DIR) + "/tests/data/ffmpeg-5.1-measure-loudness.txt");
+    MediaFacts facts;
+    ConverterOutputParser parser(facts);
+    parser.BeginRun();
+    parser.ParseConverterOutput(Stream::Err, text.data(), static_cast<int>(text.size()));
+    parser.EndRun();
+    const LoudnessMeasurement &m = parser.Loudness();
+    ASSERT_TRUE(m.Whole());
+    EXPECT_DOUBLE_EQ(m.Integrated, -47.86);
+    EXPECT_DOUBLE_EQ(m.TruePeak, -43.72);
+    EXPECT_DOUBLE_EQ(m.Range, 0.0);
+    EXPECT_DOUBLE_EQ(m.Threshold, -57.86);
+    EXPECT_DOUBLE_EQ(m.Offset, -0.04);
+    // Silence measures "-inf": no measurement to apply.
+    const std::string silent = "{\n\t\"input_i\" : \"-inf\",\n\t\"input_tp\" : \"-inf\",\n\t\"input_lra\" : \"0.00\",\n"
+                               "\t\"input_thresh\" : \"-70.00\",\n\t\"target_offset\" : \"inf\"\n}\n";
+    parser.BeginRun();
+    parser.ParseConverterOutput(Stream::Err, silent.data(), static_cast<int>(silent.size()));
+    parser.EndRun();
+    EXPECT_FALSE(parser.Loudness().Whole());
+}
+
 TEST(ConverterOutputParser, RealExtractionOutputEndsAtItsLastPosition)
 {
     const std::string text = test::ReadFile(std::string(QUILLON_SOURCE_DIR) + "/tests/data/ffmpeg-5.1-extract-mp3.txt");

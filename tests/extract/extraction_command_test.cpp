@@ -70,6 +70,51 @@ TEST(AudioOptions, FollowTheFormatTable)
     EXPECT_EQ(MakeAudioOptions("OPUS", "", "96"), " -acodec opus -ar 48000 -ab 96000");
 }
 
+TEST(ChapterNameSuffix, NumbersAndSafeTitles)
+{
+    struct Case {
+        ExtractionPart part;
+        std::string suffix;
+    } cases[] = {
+        {{0, 1, "Intro", 1, 3}, " - 01 - Intro"},
+        {{0, 1, "", 2, 3}, " - 02"},
+        {{0, 1, "A/B: \"live\" <1>|?*\\", 3, 3}, " - 03 - A B live 1"},
+        {{0, 1, " ..hidden. ", 4, 120}, " - 004 - hidden"},
+        {{0, 1, "tab\there\nnewline", 5, 9}, " - 05 - tab here newline"},
+        {{0, 1, std::string(85, 'x') + "\xc3\xa9", 6, 9}, " - 06 - " + std::string(80, 'x')},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ChapterNameSuffix(c.part), c.suffix) << c.part.Title;
+}
+
+TEST(ExtractionCommand, AChapterSeeksIntoTheSourceAndIsTagged)
+{
+    const ExtractionPart first{0, 1.5, "Intro", 1, 3}, second{1.5, 2.25, "", 2, 3};
+    EXPECT_EQ(BuildExtractionCommandLine("/q/videoenc.dll", "/v/a.mkv", "WAV", "44100", "128", false, "/o/a.WAV",
+                                         nullptr, false, &first),
+              "/q/videoenc.dll -vn -t 1.500000  -i \"/v/a.mkv\" -map_chapters -1 -metadata \"title=Intro\" -metadata "
+              "\"track=1/3\"  -ac 2 -ar 44100 -ab 128000 \"/o/a.WAV\"");
+    EXPECT_EQ(BuildExtractionCommandLine("/q/videoenc.dll", "/v/a.mkv", "MP3", "44100", "128", false, "/o/a.MP3",
+                                         nullptr, false, &second, "loudnorm=I=-16.0"),
+              "/q/videoenc.dll -vn -ss 1.500000 -t 2.250000  -i \"/v/a.mkv\" -map_chapters -1 -metadata \"track=2/3\" "
+              "-af \"loudnorm=I=-16.0\"  -ac 2 -ar 44100 -ab 128000 \"/o/a.MP3\"");
+}
+
+TEST(LoudnessFilter, OneGainFromTheMeasurementOrNoneForSilence)
+{
+    LoudnessMeasurement m{-30.5, -12.25, 3.1, -40.6, 0.4, 0x1F};
+    EXPECT_EQ(LoudnessFilter(m, -16),
+              "loudnorm=I=-16.0:TP=-1.0:LRA=11:measured_I=-30.50:measured_TP=-12.25:measured_LRA=3.10:"
+              "measured_thresh=-40.60:offset=0.40:linear=true");
+    m.Range = 18.2; // a range beyond the default target is kept, not compressed
+    EXPECT_NE(LoudnessFilter(m, -23).find("I=-23.0:TP=-1.0:LRA=20:"), std::string::npos);
+    m.Integrated = -75;
+    EXPECT_EQ(LoudnessFilter(m, -16), "") << "silence";
+    m.Integrated = -20;
+    m.Seen = 0x0F;
+    EXPECT_EQ(LoudnessFilter(m, -16), "") << "a report cut short";
+}
+
 TEST(AudioOptions, AQuoteInAPathCannotOpenAnOption)
 {
     const std::string line =
