@@ -236,6 +236,7 @@ int main(int argc, char **argv)
     const bool probeFirst = cli.ProbeOnly || cli.SaveList || options.NamingMethod == 1 || options.Original() ||
                             !options.Track.empty() || options.SplitChapters || options.Normalize;
     engine.Adder.ProbeOnAdmission = engine.Batch.ProbeBeforeExtraction = probeFirst;
+    engine.Adder.ProbeInBatches = true;
     front.ReportConverterFailure = probeFirst;
 
     int interrupts = 0;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,6 +151,115 @@ void MediaProbe::StartProbe(const std::string &source, Finished finished)
         DeleteOpenScript();
         Pending = {};
         throw;
+    }
+}
+
+namespace {
+
+// The report of each input of a run given several, by its place: the lines
+// from its "Input #k, ..." to the next input's, with its streams' and
+// chapters' "#k:" made "#0:", as in a run of its own.
+std::map<size_t, std::string> reportsByInput(const std::string &text)
+{
+    std::map<size_t, std::string> reports;
+    std::string *current = nullptr;
+    std::string tag;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.rfind("Input #", 0) == 0) {
+            const size_t comma = line.find(',');
+            const std::string digits = line.substr(7, comma == std::string::npos ? 0 : comma - 7);
+            current = nullptr;
+            if (!digits.empty() && digits.size() < 6 && digits.find_first_not_of("0123456789") == std::string::npos) {
+                tag = "#" + digits + ":";
+                current = &reports[std::stoul(digits)];
+                line.replace(6, digits.size() + 1, "#0");
+            }
+        } else if (current) {
+            const size_t first = line.find_first_not_of(' ');
+            for (const char *head : {"Stream ", "Chapter "})
+                if (first != std::string::npos && line.compare(first, std::strlen(head), head) == 0 &&
+                    line.compare(first + std::strlen(head), tag.size(), tag) == 0)
+                    line.replace(first + std::strlen(head), tag.size(), "#0:");
+        }
+        if (current)
+            *current += line + "\n";
+    }
+    return reports;
+}
+
+} // namespace
+
+void MediaProbe::ProbeTogether(const std::vector<std::string> &sources)
+{
+    if (!CacheAnswers || Probing() || Session.Runner().Active())
+        return;
+    struct Taken {
+        std::string source;
+        FileStamp before;
+    };
+    std::vector<Taken> taken;
+    for (const std::string &source : sources) {
+        struct stat st {};
+        Taken t{source, {}};
+        // A pipe or a device would hold the run up; a script's source is
+        // probed through its script.
+        if (NeedsWrapper(source) || ::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            !StampOf(source, t.before))
+            continue;
+        const auto known = Answers->find(source);
+        if (known == Answers->end() || !(known->second.stamp == t.before))
+            taken.push_back(std::move(t));
+    }
+    for (size_t next = 0; next < taken.size();) {
+        const size_t end = std::min(next + SourcesPerRun, taken.size());
+        std::string commandLine = Session.ConverterProgram();
+        for (size_t i = next; i < end; ++i)
+            commandLine += " -i " + QuoteCommandLineArgument(taken[i].source);
+        std::string text;
+        bool ended = false;
+        try {
+            Session.Configure(commandLine, [&ended](TRedirector &) { ended = true; });
+            TRedirector &runner = Session.Runner();
+            for (auto *notify : {&runner.OnData, &runner.OnErrorData})
+                *notify = [&text, parse = *notify](TRedirector &r, const char *data, int count) {
+                    text.append(data, static_cast<size_t>(count));
+                    if (parse)
+                        parse(r, data, count);
+                };
+            Session.Start();
+        } catch (...) {
+            return; // the probes of their own start it again, and say why it fails
+        }
+        while (!ended)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const TRedirector &runner = Session.Runner();
+        if (Session.Stalled() || runner.LastTerminateCode() || runner.LastExitSignal() != 0 ||
+            !Session.CouldNotRun().empty())
+            return;
+        const std::map<size_t, std::string> reports = reportsByInput(text);
+        size_t reached = next;
+        for (size_t i = next; i < end; ++i) {
+            const auto report = reports.find(i - next);
+            if (report == reports.end())
+                break; // the run stopped here: this one is probed alone
+            reached = i + 1;
+            MediaFacts facts;
+            ConverterOutputParser parser(facts);
+            parser.BeginRun();
+            parser.ParseConverterOutput(ConverterOutputParser::Stream::Err, report->second.data(),
+                                        static_cast<int>(report->second.size()));
+            parser.EndRun();
+            FileStamp after;
+            if (StampOf(taken[i].source, after) && after == taken[i].before)
+                (*Answers)[taken[i].source] = Answer{taken[i].before, facts, facts.Duration > 0 && facts.HasAudio};
+        }
+        next = reached == end ? end : reached + 1;
     }
 }
 

@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quillon {
 
@@ -49,6 +50,15 @@ public:
     // answer, otherwise from the event loop when the converter has ended.
     // Errors of starting the converter or writing the script are thrown here.
     void StartProbe(const std::string &source, Finished finished);
+    // Probes many sources in few converter runs (FFmpeg describes every
+    // input it is given, then stops) and keeps each answer as a probe of its
+    // own would: their later probes cost nothing. Only sources the converter
+    // reads directly are taken. A source the run stops at (missing,
+    // unreadable, not media), and anything that goes wrong with a run, is
+    // left to a probe of its own, which says what it is. Waits, keeping the
+    // event loop turning.
+    void ProbeTogether(const std::vector<std::string> &sources);
+    static constexpr size_t SourcesPerRun = 32;
     // A probe begun with StartProbe is under way.
     bool Probing() const { return static_cast<bool>(Pending.finished); }
 

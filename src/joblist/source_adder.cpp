@@ -73,6 +73,13 @@ void SourceAdder::Process(const std::vector<AddItem> &items)
     } done{*this};
 
     std::vector<Admission> admissions = AdmissionsOf(items);
+    if (ProbeOnAdmission && ProbeInBatches) {
+        std::vector<std::string> sources;
+        for (const Admission &a : admissions)
+            if (!a.Missing)
+                sources.push_back(a.Path);
+        Converters.Probe(0).ProbeTogether(sources);
+    }
     const int width = SimultaneousWithinRange(Simultaneous ? Simultaneous() : 1);
     const auto laneBusy = [this](int lane) {
         return Converters.Probe(lane).Probing() || Converters.Session(lane).Runner().Active();

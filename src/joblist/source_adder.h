@@ -58,6 +58,10 @@ public:
     // false: sources enter the list unprobed, for a batch that judges them
     // by their extraction; missing files are still passed over.
     bool ProbeOnAdmission = true;
+    // A request's sources are first probed in batches, several to a
+    // converter run (the command line's long lists); the window keeps one
+    // probe per source.
+    bool ProbeInBatches = false;
     // How many sources are probed at once; one when unset.
     std::function<int()> Simultaneous;
     // Whether a row's information names its sound track's codec (while the

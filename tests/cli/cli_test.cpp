@@ -812,6 +812,38 @@ TEST(QuillonCli, NormalizeBringsEveryOutputToTheTargetLoudness)
     EXPECT_NEAR(loudnessOf(out.file("loud.WAV")).first, -23, 1);
 }
 
+// The sources that need probing are described several to a converter run:
+// a list of good files costs one run for all of them, and one for each
+// extraction. A file the run stops at (not media) is probed alone, and every
+// file gets the answer a probe of its own would give.
+TEST(QuillonCli, SourcesAreProbedSeveralToARun)
+{
+    ScratchDir src, out, bin;
+    std::vector<std::string> good;
+    for (const char *name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4"}) {
+        good.push_back(src.file(name));
+        fs::copy_file(Clip("mp4"), good.back());
+    }
+    const std::string text = src.file("text.mp4"), mute = src.file("mute.mp4");
+    WriteFile(text, "not a video\n");
+    fs::copy_file(Clip("noaudio"), mute);
+    const std::string log = bin.file("runs.log");
+    WriteScript(bin.file("ffmpeg"), "echo run >> " + shellWord(log) + "\nexec ffmpeg \"$@\"\n");
+    const CliRun run = runCli({"-q", "-j", "1", "-f", "original", "-o", q(out.path().string()), q(good[0]),
+                               q(good[1]), q(text), q(good[2]), q(good[3]), q(mute)},
+                              nullptr, withFfmpeg(bin.file("ffmpeg")));
+    EXPECT_EQ(run.exitCode, 1);
+    for (const std::string &g : good)
+        EXPECT_NE(run.out.find("Done\t" + g + "\t"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Error\t" + text + "\t\tThe converter cannot read the source file"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Error\t" + mute + "\t\tThe source has no sound track"), std::string::npos) << run.out;
+    // Two runs describe the five media files (the first stops at the text),
+    // one probes the text alone, and four extract.
+    const std::string runs = ReadFile(log);
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 7) << run.err;
+}
+
 TEST(QuillonCli, SourcesFromStandardInputAndAFileWithJsonResults)
 {
     ScratchDir src, out;
