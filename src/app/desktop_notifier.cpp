@@ -1,5 +1,7 @@
 #include "app/desktop_notifier.h"
 
+#include "app/quillon_application.h"
+
 #include "platform/translation.h"
 
 #include <QDBusConnection>
@@ -28,8 +30,10 @@ bool DesktopNotifier::Notify(const std::string &summary, const std::string &body
     QDBusMessage call = QDBusMessage::createMethodCall(service, "/org/freedesktop/Notifications", service, "Notify");
     // Application name, replaced id, icon, summary, body, actions, hints,
     // expiry (-1: the service's default).
+    // The desktop-entry hint ties the notification to our desktop file.
+    const QVariantMap hints{{"desktop-entry", QString(DesktopEntryId)}};
     call << QString("Quillon") << 0u << QString("quillon") << QString::fromStdString(summary)
-         << QString::fromStdString(body) << QStringList() << QVariantMap() << -1;
+         << QString::fromStdString(body) << QStringList() << hints << -1;
     // Not waited for: the window goes on at once.
     return bus.send(call);
 }

@@ -826,11 +826,16 @@ void TfrmMain::btnOptionClick()
 void TfrmMain::btnHelpClick()
 {
     labelInfo->SetCaption(btnHelp->toolTip());
+    // The help file beside the program when there is one, else the manual
+    // the package ships, read offline; the homepage only without either.
     const std::string help = ProgramDir + "help.chm";
+    const std::string manual = ManualFile(ProgramDir);
     if (FileExists(help))
         QDesktopServices::openUrl(QUrl::fromLocalFile(qs(help)));
+    else if (!manual.empty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(qs(manual)));
     else
-        QDesktopServices::openUrl(QUrl(ProductPageUrl));
+        QDesktopServices::openUrl(QUrl(HomepageUrl));
 }
 
 void TfrmMain::btnDirClick()
@@ -841,7 +846,7 @@ void TfrmMain::btnDirClick()
 
 void TfrmMain::btnFolderClick() { QDesktopServices::openUrl(QUrl::fromLocalFile(qs(OutputDir))); }
 
-void TfrmMain::labelHomeClick() { QDesktopServices::openUrl(QUrl(MakerSiteUrl)); }
+void TfrmMain::labelHomeClick() { QDesktopServices::openUrl(QUrl(HomepageUrl)); }
 
 void TfrmMain::labelHomeMouseEnter()
 {

@@ -39,8 +39,9 @@ class TTeSEdit;
 class TTeStatusBar;
 
 // The addresses of the maker's site and the product's page.
-inline constexpr const char *MakerSiteUrl = "https://orvella.example/";
-inline constexpr const char *ProductPageUrl = "https://orvella.example/quillon/";
+// The project's homepage, as the package's metainfo names it: the maker's
+// link, and Help's when no manual is installed.
+inline constexpr const char *HomepageUrl = "https://github.com/quillon/quillon";
 
 // The Add File dialog's filter: description and patterns, in order.
 struct FileFilter {

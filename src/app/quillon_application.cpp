@@ -13,6 +13,9 @@ namespace quillon {
 QuillonApplication::QuillonApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName("Quillon");
+    // The desktop file's name: the desktop ties the window to it (its
+    // icon, its task-bar entry).
+    setDesktopFileName(DesktopEntryId);
     setWindowIcon(ProgramIcon());
 }
 

@@ -13,6 +13,9 @@
 
 namespace quillon {
 
+// The AppStream id, which names the desktop file too.
+inline constexpr const char *DesktopEntryId = "io.github.quillon.Quillon";
+
 class QuillonApplication : public QApplication {
 public:
     QuillonApplication(int &argc, char **argv);

@@ -3,6 +3,7 @@
 #include "extract/sound_track.h"
 #include "platform/file_system.h"
 #include "platform/partial_files.h"
+#include "platform/program_layout.h"
 #include "platform/quillon_error.h"
 #include "platform/translation.h"
 
@@ -30,10 +31,8 @@ SettingsStore::SettingsStore(std::string iniPath, std::function<std::optional<st
 std::optional<std::string> SettingsStore::SystemDocumentsFolder()
 {
     std::string path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-    if (!DirectoryExists(path)) {
-        const char *home = std::getenv("HOME");
-        path = home ? home : "";
-    }
+    if (!DirectoryExists(path))
+        path = UserHomeDir();
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     if (path.empty() || !DirectoryExists(path))
@@ -90,6 +89,8 @@ void SettingsStore::LoadSettings(OutputOptions &o)
 
 void SettingsStore::SaveSettings(const OutputOptions &o)
 {
+    if (IniPath.empty()) // no home to keep them in
+        return;
     const std::string folder = DirectoryOf(IniPath);
     if (MakesItsFolder && !DirectoryExists(folder))
         MakeDirectories(folder, 0700);

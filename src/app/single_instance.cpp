@@ -1,13 +1,18 @@
 #include "app/single_instance.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 #include <QUrl>
 
 #include <cctype>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,7 +70,10 @@ std::string AbsoluteLocalPath(const std::string &argument)
 {
     QString path = QString::fromStdString(argument);
     if (path.startsWith("file:", Qt::CaseInsensitive)) {
-        const QUrl url(path);
+        QUrl url(path);
+        // file://localhost/x names this machine's /x, as file:///x does.
+        if (url.host().compare("localhost", Qt::CaseInsensitive) == 0)
+            url.setHost(QString());
         if (url.isLocalFile())
             path = url.toLocalFile();
     }
@@ -78,6 +86,8 @@ SingleInstance::SingleInstance(std::string name) : Name(std::move(name)) {}
 
 SingleInstance::~SingleInstance()
 {
+    if (ClaimFd >= 0)
+        ::close(ClaimFd);
     // A peer still connected is closed when the server goes, after this:
     // what it sent then goes nowhere, as the window it was for may be gone.
     if (Server)
@@ -85,11 +95,53 @@ SingleInstance::~SingleInstance()
             QObject::disconnect(peer, nullptr, this, nullptr);
 }
 
+std::string SingleInstance::SocketPath() const
+{
+    return Name.rfind('/', 0) == 0 ? Name : QDir::tempPath().toStdString() + "/" + Name;
+}
+
+bool SingleInstance::Claim()
+{
+    // A lock on a file of our own beside the socket: the kernel gives it to
+    // one program only, and takes it back when that program ends. A file
+    // someone else made there is not ours to lock: the program then runs on
+    // its own, as it would without the claim.
+    const std::string path = SocketPath() + ".lock";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_uid != ::getuid() || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    ClaimFd = fd;
+    return true;
+}
+
 bool SingleInstance::ForwardToRunning(const std::vector<std::string> &paths, int timeoutMs)
+{
+    // The program that holds the claim listens a moment after taking it.
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (ForwardOnce(paths, timeoutMs))
+            return true;
+        if (ClaimFd >= 0 || clock.elapsed() >= timeoutMs)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+    } while (true);
+}
+
+bool SingleInstance::ForwardOnce(const std::vector<std::string> &paths, int timeoutMs)
 {
     // Only to a socket of our own: in a shared temporary folder another
     // user could have put one there to receive our paths.
-    const std::string path = Name.rfind('/', 0) == 0 ? Name : QDir::tempPath().toStdString() + "/" + Name;
+    const std::string path = SocketPath();
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::getuid())
         return false;
@@ -115,6 +167,9 @@ bool SingleInstance::Listen(std::function<void(const std::vector<std::string> &)
     // own runtime folder where there is one.
     Server = std::make_unique<QLocalServer>();
     const QString name = QString::fromStdString(Name);
+    // The claim's holder owns the name: what is there is a dead program's.
+    if (ClaimFd >= 0)
+        QLocalServer::removeServer(name);
     if (!Server->listen(name)) {
         // A socket nobody answers on is a dead program's.
         QLocalSocket probe;

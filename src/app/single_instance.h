@@ -22,8 +22,15 @@ public:
     explicit SingleInstance(std::string name);
     ~SingleInstance() override;
 
+    // Claims the name for this program, atomically and before anything else
+    // is done: true when no other live program holds it (the claim is a lock
+    // that ends with the program, however it ends). Of starts that overlap,
+    // one wins; the others hand their files over.
+    bool Claim();
+    bool HoldsClaim() const { return ClaimFd >= 0; }
     // Hands paths to the program that listens under the name; false when
-    // none does.
+    // none does within timeoutMs (one that holds the claim and is still
+    // coming up is waited for).
     bool ForwardToRunning(const std::vector<std::string> &paths, int timeoutMs = 2000);
     // Listens under the name, taking over a socket that a dead program left;
     // opened is called with the paths a later program hands over (none when
@@ -31,7 +38,11 @@ public:
     bool Listen(std::function<void(const std::vector<std::string> &paths)> opened);
 
 private:
+    std::string SocketPath() const;
+    bool ForwardOnce(const std::vector<std::string> &paths, int timeoutMs);
+
     std::string Name;
+    int ClaimFd = -1;
     std::unique_ptr<QLocalServer> Server;
 };
 

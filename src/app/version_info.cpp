@@ -1,5 +1,7 @@
 #include "app/version_info.h"
 
+#include "app/version.h"
+
 #include "platform/elf_sections.h"
 #include "platform/pe_resources.h"
 
@@ -129,6 +131,15 @@ TFileVersionInfo ReadFileVersionInfo(const std::string &path)
         return {};
     const QString typeName = QMimeDatabase().mimeTypeForFile(QString::fromStdString(path)).comment();
     return ReadVersionInfoFromBytes(*bytes, typeName.toStdString());
+}
+
+std::string VersionText(const std::string &program)
+{
+    return program + " " QUILLON_VERSION "\n"
+                     "Copyright (C) 2026 The Quillon developers\n"
+                     "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                     "This is free software: you are free to change and redistribute it.\n"
+                     "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 } // namespace quillon

@@ -42,4 +42,8 @@ TFileVersionInfo ReadVersionInfoFromBytes(const std::string &bytes, const std::s
 std::string QueryVersionString(const VersionResource &data, const std::string &key);
 std::string FileTypeText(uint32_t fileType, uint32_t fileSubtype);
 
+// What --version prints for program ("quillon-cli"): its name and version,
+// then the copyright and licence lines GNU tools print.
+std::string VersionText(const std::string &program);
+
 } // namespace quillon

@@ -152,7 +152,7 @@ void CliFrontEnd::ClearLiveLine()
 void CliFrontEnd::ShowMessage(const std::string &text)
 {
     ClearLiveLine();
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "quillon-cli: %s\n", text.c_str());
 }
 
 void CliFrontEnd::EntryChanged(int index)
@@ -217,9 +217,10 @@ void CliFrontEnd::Report(int index, EntryState finalState, const std::vector<std
     const std::string state = EntryStateText(finalState);
     const std::string source = EscapeField(Eng->Jobs.SourcePath(index));
     if (!Quiet && !Terminal)
-        std::fprintf(stderr, "[%d/%d] %s %s\n", index + 1, Eng->Jobs.Count(), state.c_str(), source.c_str());
+        std::fprintf(stderr, "quillon-cli: [%d/%d] %s %s\n", index + 1, Eng->Jobs.Count(), state.c_str(),
+                     source.c_str());
     if (!reason.empty())
-        std::fprintf(stderr, "%s: %s\n", source.c_str(), reason.c_str());
+        std::fprintf(stderr, "quillon-cli: %s: %s\n", source.c_str(), reason.c_str());
     // A line for every file made (one per sound track taken); an entry that
     // is not Done ends with a line of its own.
     for (size_t i = 0; i < outputs.size(); ++i) {

@@ -48,6 +48,28 @@ int jobsValue(const std::string &given, const std::string &option)
 
 } // namespace
 
+namespace {
+
+// A list for the help's second column: wrapped at 80 columns, each further
+// line indented to the column.
+template <size_t N>
+std::string helpList(const std::array<const char *, N> &values)
+{
+    constexpr size_t Column = 27, Width = 80;
+    std::string text, line;
+    for (size_t i = 0; i < N; ++i) {
+        const std::string item = std::string(values[i]) + (i + 1 < N ? "," : "");
+        if (!line.empty() && Column + line.size() + 1 + item.size() > Width) {
+            text += line + "\n" + std::string(Column, ' ');
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + item;
+    }
+    return text + line;
+}
+
+} // namespace
+
 std::string HelpText()
 {
     return Arg(
@@ -67,7 +89,7 @@ std::string HelpText()
                   "  -m, --mono               one channel\n"
                   "  -t, --track WHICH        the sound track: first (default), a language (eng;\n"
                   "                           the first when the source has none in it), or all\n"
-                  "                           (one file per track: name.EXT, name [eng].EXT, name [2].EXT)\n"
+                  "                           (a file per track: name.EXT, name [eng].EXT...)\n"
                   "      --normalize[=LUFS]   bring every output to the same loudness (default\n"
                   "                           -16 LUFS integrated, true peak at most -1 dBTP): a\n"
                   "                           measuring pass, then a linear gain; not for Original\n"
@@ -76,7 +98,8 @@ std::string HelpText()
                   "                           name - 01 - Title.EXT (Original cuts at the track's\n"
                   "                           packets, not to the sample)\n"
                   "      --no-split-chapters  one file per source (and track)\n"
-                  "      --keep-dates         outputs take their source's modification time (default)\n"
+                  "      --keep-dates         outputs take their source's modification time\n"
+                  "                           (the default)\n"
                   "      --no-keep-dates      outputs are dated when they are made\n"
                   "  -o, --output-dir DIR     where the audio files go\n"
                   "      --numbered           name outputs 0, 1, 2... by list position\n"
@@ -87,10 +110,13 @@ std::string HelpText()
                   "                           ones are taken from FILE's folder\n"
                   "  -0, --null               sources read from standard input (PATH -) or\n"
                   "                           --from-file are separated by NULs (find -print0)\n"
-                  "      --shard K/N          keep only the sources whose place (from 0) is K modulo\n"
-                  "                           N, before anything is probed: N machines share a library\n"
-                  "      --probe              admit the sources and print their information; no extraction\n"
-                  "      --save-list FILE     write the admitted sources as a list file; no extraction\n"
+                  "      --shard K/N          keep only the sources whose place (from 0) is K\n"
+                  "                           modulo N, before anything is probed: N machines\n"
+                  "                           share a library\n"
+                  "      --probe              admit the sources and print their information;\n"
+                  "                           no extraction\n"
+                  "      --save-list FILE     write the admitted sources as a list file;\n"
+                  "                           no extraction\n"
                   "      --json               one JSON object a line instead of the tab-separated\n"
                   "                           line: state, source, output, reason, duration (s)\n"
                   "  -q, --quiet              no progress display\n"
@@ -109,8 +135,8 @@ std::string HelpText()
                   "one ends at once.\n"
                   "Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list\n"
                   "line missing or refused, an entry not Done, nothing admitted); 2 usage;\n"
-                  "130 interrupted.\n"),
-        {joined(FileFormats), joined(SampleRates), joined(BitRates), std::to_string(MaxSimultaneousExtractions)});
+                  "128 + the signal's number when interrupted (130 Ctrl+C, 143 SIGTERM).\n"),
+        {helpList(FileFormats), helpList(SampleRates), helpList(BitRates), std::to_string(MaxSimultaneousExtractions)});
 }
 
 namespace {

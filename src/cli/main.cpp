@@ -3,6 +3,7 @@
 #include "app/engine.h"
 #include "app/settings_store.h"
 #include "app/version.h"
+#include "app/version_info.h"
 #include "cli/cli_front_end.h"
 #include "cli/cli_options.h"
 #include "joblist/list_file.h"
@@ -171,7 +172,7 @@ int main(int argc, char **argv)
         return withResultsWritten(0);
     }
     if (cli.Version) {
-        std::printf("quillon-cli %s\n", QUILLON_VERSION);
+        std::fputs(VersionText("quillon-cli").c_str(), stdout);
         return withResultsWritten(0);
     }
 
@@ -239,9 +240,12 @@ int main(int argc, char **argv)
     engine.Adder.ProbeInBatches = true;
     front.ReportConverterFailure = probeFirst;
 
-    int interrupts = 0;
-    SignalNotifier interruptions({SIGINT, SIGTERM, SIGHUP}, [&](int) {
-        ++interrupts;
+    // The exit status after an interrupt is 128 + the first signal's number,
+    // as a shell reports a program that signal ended.
+    int interrupts = 0, firstSignal = 0;
+    SignalNotifier interruptions({SIGINT, SIGTERM, SIGHUP}, [&](int sig) {
+        if (++interrupts == 1)
+            firstSignal = sig;
         if (interrupts == 1 && !engine.Batch.Idle()) {
             engine.Batch.btnStopConvertClick(); // as the Stop button
             return;
@@ -250,7 +254,7 @@ int main(int argc, char **argv)
         // were writing.
         engine.AbandonNow();
         std::fflush(stdout);
-        ::_exit(130);
+        ::_exit(128 + firstSignal);
     });
 
     // A path that did not make it fails the run, even when every entry that
@@ -259,7 +263,7 @@ int main(int argc, char **argv)
     engine.Adder.OnPassedOver = [&](const std::string &path, PassedOver why, const std::string &reason) {
         passedOver = true;
         if (why == PassedOver::Missing)
-            std::fprintf(stderr, "%s\n", Arg(Tr("Cli", "Not found: %1"), {EscapeField(path)}).c_str());
+            std::fprintf(stderr, "quillon-cli: %s\n", Arg(Tr("Cli", "Not found: %1"), {EscapeField(path)}).c_str());
         // Every path has its result line; --probe and --save-list print none.
         if (!cli.ProbeOnly && !cli.SaveList)
             front.ReportPassedOver(path, reason);
@@ -267,7 +271,7 @@ int main(int argc, char **argv)
     try {
         engine.Adder.Offer(items);
     } catch (const QuillonError &e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "quillon-cli: %s\n", e.what());
         return 1;
     }
     const int count = engine.Jobs.Count();
@@ -299,6 +303,6 @@ int main(int argc, char **argv)
     const bool stopped = interrupts > 0;
     front.ReportRemaining(stopped);
     if (stopped)
-        return withResultsWritten(130);
+        return withResultsWritten(128 + firstSignal);
     return withResultsWritten(front.AllDone() && front.RefusedCount() == 0 && !passedOver ? 0 : 1);
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <unistd.h>
+#include <vector>
 
 #ifndef QUILLON_LIBEXEC_DIR
 #define QUILLON_LIBEXEC_DIR "/usr/local/libexec/quillon"
@@ -30,15 +32,28 @@ std::vector<std::string> InstalledLauncherDirs(const std::string &programDir)
     return {withSeparator(programDir + QUILLON_LIBEXEC_FROM_BIN), withSeparator(QUILLON_LIBEXEC_DIR)};
 }
 
+std::string UserHomeDir()
+{
+    // HOME may be unset (a service, "env -i", su without -l): the password
+    // database still knows the user's home.
+    if (const char *home = std::getenv("HOME"); home && home[0] == '/')
+        return home;
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd entry{}, *found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return {};
+}
+
 std::string UserConfigDir()
 {
     const char *config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/')
         return withSeparator(config) + "quillon/";
-    const char *home = std::getenv("HOME");
-    if (!home || home[0] != '/')
-        return {};
-    return withSeparator(home) + ".config/quillon/";
+    const std::string home = UserHomeDir();
+    return home.empty() ? std::string() : withSeparator(home) + ".config/quillon/";
 }
 
 ProgramLayout LayoutOf(const std::string &programDir)
@@ -65,9 +80,20 @@ ProgramLayout LayoutOf(const std::string &programDir, const std::vector<std::str
     // Without a launcher anywhere the program is a loose copy: it keeps
     // everything beside itself, as it always did.
     layout.Portable = layout.Launcher == layout.Tried.front();
+    // An installed program never writes beside itself: without a home it
+    // keeps no settings.
     const std::string config = UserConfigDir();
-    layout.Settings = layout.Portable || config.empty() ? programDir + SettingsName : config + SettingsName;
+    layout.Settings = layout.Portable ? programDir + SettingsName : config.empty() ? std::string() : config + SettingsName;
     return layout;
+}
+
+std::string ManualFile(const std::string &programDir)
+{
+    for (const std::string &dir :
+         {programDir + "doc/", withSeparator(programDir + QUILLON_DOC_FROM_BIN), withSeparator(QUILLON_DOC_DIR)})
+        if (::access((dir + "manual.html").c_str(), R_OK) == 0)
+            return dir + "manual.html";
+    return {};
 }
 
 std::string LauncherMissingText(const ProgramLayout &layout, int error)

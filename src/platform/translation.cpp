@@ -1,6 +1,7 @@
 #include "platform/translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -36,7 +37,12 @@ std::string Arg(const std::string &pattern, std::initializer_list<std::string> v
 void InstallTranslations(const std::string &programDir)
 {
     // Kept for the program's life, as the application only points to it.
-    static QTranslator translator;
+    static QTranslator translator, toolkit;
+    // The toolkit's own texts (the standard file dialogs' buttons, columns
+    // and menus) in the same language as ours: without them a dialog is half
+    // in one language and half in another.
+    if (toolkit.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkit);
     for (const QString &dir : {QString::fromStdString(programDir + "translations"), QString(QUILLON_TRANSLATIONS_DIR)})
         if (translator.load(QLocale(), "quillon", "_", dir)) {
             QCoreApplication::installTranslator(&translator);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -208,7 +210,19 @@ TEST(QuillonCli, ExitStatus)
     EXPECT_EQ(runCli({q(src.file("missing.mp4"))}).exitCode, 1); // nothing admitted
     EXPECT_EQ(runCli({"--help"}).exitCode, 0);
     const CliRun version = runCli({"--version"});
-    EXPECT_EQ(version.out, "quillon-cli " QUILLON_TEST_VERSION "\n");
+    EXPECT_EQ(version.out.substr(0, version.out.find('\n', version.out.find('\n') + 1) + 1),
+              "quillon-cli " QUILLON_TEST_VERSION "\nCopyright (C) 2026 The Quillon developers\n");
+    EXPECT_NE(version.out.find("License GPLv3+: GNU GPL version 3 or later"), std::string::npos);
+    // As GNU tools do: the help in 80 columns, every message on standard
+    // error named after the program.
+    const CliRun help = runCli({"--help"});
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(QString::fromStdString(line).size(), 80) << line;
+    const CliRun missing = runCli({"-q", q(src.file("missing.mp4"))});
+    std::istringstream said(missing.err);
+    for (std::string line; std::getline(said, line);)
+        EXPECT_EQ(line.rfind("quillon-cli: ", 0), 0u) << line;
     // An entry that fails makes the whole run fail: this converter probes
     // but cannot extract.
     const std::string failingFfmpeg = src.file("ffmpeg.sh");
@@ -256,7 +270,7 @@ TEST(QuillonCli, CtrlCAndSigtermStopLikeTheStopButton)
                 ::kill(static_cast<pid_t>(p.processId()), sig);
             },
             env);
-        EXPECT_EQ(run.exitCode, 130) << run.err;
+        EXPECT_EQ(run.exitCode, 128 + sig) << run.err; // 130 for SIGINT, 143 for SIGTERM, as a shell says
         EXPECT_EQ(run.out, abort + abort + abort) << jobs;
         EXPECT_TRUE(fs::is_empty(out.path())) << "a partial output was left with " << jobs;
     }
@@ -370,8 +384,8 @@ TEST(QuillonCli, AMissingFfmpegIsSaidOnce)
     auto env = withFfmpeg("/nonexistent/ffmpeg");
     const CliRun run = runCli({"-o", q(out.path().string()), q(a), q(b)}, nullptr, env);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err,
-              "The converter could not be run: cannot run FFmpeg (/nonexistent/ffmpeg): No such file or directory\n");
+    EXPECT_EQ(run.err, "quillon-cli: The converter could not be run: cannot run FFmpeg (/nonexistent/ffmpeg): No such "
+                       "file or directory\n");
     EXPECT_EQ(run.err.find("Unsupported"), std::string::npos);
 }
 

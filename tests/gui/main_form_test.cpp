@@ -24,6 +24,7 @@
 #include "skin/frame/te_message.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -875,6 +876,34 @@ TEST_F(Window, ASecondStartHandsItsFilesToTheWindowAlreadyOpen)
     ASSERT_TRUE(SingleInstance(InstanceName()).ForwardToRunning({}));
     PumpFor(200);
     EXPECT_EQ(form->Eng().Jobs.Count(), 2);
+}
+
+// Of starts that overlap, one claims the window; the claim ends with its
+// holder, however it ends, and a later start waits for the holder to listen.
+TEST(SingleInstanceClaim, OneStartHoldsItUntilItEnds)
+{
+    const std::string name = QDir::tempPath().toStdString() + "/quillon-test-claim-" + std::to_string(::getpid());
+    {
+        SingleInstance first(name);
+        ASSERT_TRUE(first.Claim());
+        EXPECT_TRUE(first.HoldsClaim());
+        SingleInstance second(name);
+        EXPECT_FALSE(second.Claim()) << "held by the first";
+        // The holder listens a moment later: the second start's files wait for it.
+        QTimer::singleShot(300, [&first] { ASSERT_TRUE(first.Listen(nullptr)); });
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_TRUE(second.ForwardToRunning({"/v/a.mp4"}, 5000));
+        EXPECT_GE(waited.elapsed(), 250);
+    }
+    SingleInstance later(name);
+    EXPECT_TRUE(later.Claim() && later.HoldsClaim()) << "the first is gone";
+    // In another process, as a second start is.
+    QProcess other;
+    other.start("flock", {"-n", QString::fromStdString(name + ".lock"), "true"});
+    ASSERT_TRUE(other.waitForFinished(5000));
+    EXPECT_NE(other.exitCode(), 0) << "the lock is the kernel's: another process cannot take it";
+    fs::remove(name + ".lock");
 }
 
 TEST_F(Window, ASecondListenerUnderTheSameNameIsRefusedAndADeadOnesSocketTakenOver)

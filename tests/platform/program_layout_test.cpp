@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace quillon;
 using namespace quillon::test;
@@ -50,6 +52,26 @@ TEST(ProgramLayout, AnInstalledProgramKeepsItsSettingsInTheUsersConfigurationFol
         EXPECT_FALSE(p.Portable);
         EXPECT_EQ(p.Launcher, l.libexec.file(LauncherName));
         EXPECT_EQ(p.Settings, settings) << config;
+    }
+}
+
+// Without HOME (a service, "env -i") the password database names the home;
+// an installed program never falls back to the folder it is installed in.
+TEST(ProgramLayout, WithoutHomeThePasswordDatabaseNamesIt)
+{
+    Layout l;
+    l.launcherIn(l.libexec);
+    ScopedEnv xdg("XDG_CONFIG_HOME", "");
+    const std::string passwdHome = getpwuid(getuid())->pw_dir;
+    for (const char *home : {"", "relative/home"}) {
+        ScopedEnv unsetHome("HOME", home);
+        if (!*home)
+            unsetenv("HOME");
+        EXPECT_EQ(UserHomeDir(), passwdHome) << home;
+        const ProgramLayout p = LayoutOf(l.binDir(), {l.libexecDir()});
+        EXPECT_EQ(p.Settings, passwdHome + (passwdHome.back() == '/' ? "" : "/") + ".config/quillon/strings.ini")
+            << home;
+        EXPECT_NE(p.Settings.rfind(l.binDir(), 0), 0u) << "never beside the installed program";
     }
 }
 

@@ -88,6 +88,30 @@ eventually "focused $window" || fail "after a cancelled Add File the keyboard is
 xdotool key alt+F4
 eventually ended || fail "Alt+F4 does not close the window"
 
+# --- Starts that overlap -----------------------------------------------------
+# Four at once, each with a file: one window comes up, the other three hand
+# their files to it and end.
+ffmpeg -nostdin -v error -f lavfi -i testsrc=size=64x48:rate=5:duration=1 -f lavfi -i sine=duration=1 \
+    -c:v mpeg4 -c:a aac "$tmp/clip.mp4" || fail "no clip"
+starters=()
+for n in 1 2 3 4; do
+    cp "$tmp/clip.mp4" "$tmp/$n.mp4"
+    "$build/quillon" "$tmp/$n.mp4" >>"$tmp/quillon.log" 2>&1 &
+    starters+=($!)
+    pids+=($!)
+done
+live() { local n=0 p; for p in "${starters[@]}"; do kill -0 "$p" 2>/dev/null && n=$((n + 1)); done; echo $n; }
+for _ in $(seq 100); do [ "$(live)" = 1 ] && break; sleep 0.1; done
+[ "$(live)" = 1 ] || fail "overlapping starts left $(live) programs running"
+for p in "${starters[@]}"; do
+    if kill -0 "$p" 2>/dev/null; then quillon=$p; else wait "$p" || fail "a start that handed its files over ended with $?"; fi
+done
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$quillon" | head -1)
+[ -n "$window" ] || fail "the one window did not appear"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key alt+F4
+eventually ended || fail "Alt+F4 does not close the window that took the files"
+
 # --- openbox with a tray ---------------------------------------------------
 openbox >/dev/null 2>&1 &
 pids+=($!)
