@@ -6,7 +6,13 @@ set(QUILLON_DATA ${PROJECT_SOURCE_DIR}/data)
 
 install(TARGETS quillon quillon-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS videoenc RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quillon)
-install(FILES ${QUILLON_DATA}/quillon.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUILLON_DATA}/io.github.quillon.Quillon.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Job lists as a file type of their own, known by their first line.
+install(FILES ${QUILLON_DATA}/mime/quillon.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+# Completion of quillon-cli's options, where bash-completion and zsh look.
+install(FILES ${QUILLON_DATA}/completion/quillon-cli.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME quillon-cli)
+install(FILES ${QUILLON_DATA}/completion/_quillon-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
 install(FILES ${QUILLON_DATA}/io.github.quillon.Quillon.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${QUILLON_DATA}/icons/quillon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 22 24 32 48 64 128 256)
@@ -29,7 +35,13 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
   DEPENDS ${QUILLON_DATA}/doc/changelog VERBATIM)
 add_custom_target(quillon_man_pages ALL DEPENDS ${QUILLON_MAN_PAGES} ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 install(FILES ${QUILLON_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${QUILLON_DATA}/doc/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+# The manual, which Help opens, beside the programs in the build tree too.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/manual.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${QUILLON_DATA}/doc/manual.html ${CMAKE_BINARY_DIR}/doc/manual.html
+  DEPENDS ${QUILLON_DATA}/doc/manual.html VERBATIM)
+add_custom_target(quillon_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/manual.html)
+install(FILES ${QUILLON_DATA}/doc/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz ${QUILLON_DATA}/doc/manual.html
+              ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quillon)
 
 # A Debian package: `cpack -G DEB` in the release build.
@@ -38,11 +50,15 @@ set(CPACK_PACKAGE_VENDOR "The Quillon developers")
 set(CPACK_PACKAGE_CONTACT "The Quillon developers <quillon@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "extract the sound track of video files in batch")
 set(CPACK_PACKAGE_DESCRIPTION "Quillon pulls the sound track out of video files in batch, into MP3, MP4,
-3GP, WMA, WAV, AU, AIFF or OGG, or unchanged into the file type that suits
-its codec. It has a window with a job list and a command-line front end for
-scripts. All media work is done by FFmpeg.")
+3GP, WMA, WAV, AU, AIFF, OGG, FLAC or Opus, or unchanged into the file type
+that suits its codec, optionally at one loudness and a file per chapter. It
+has a window with a job list and a command-line front end for scripts. All
+media work is done by FFmpeg.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quillon/quillon")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package holds the tree the programs were built for: they find their
+# launcher, translations and manual there. Packages are made with the
+# "package" preset, whose prefix is /usr.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
@@ -51,5 +67,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # fonts (the window's faces, or their stand-ins) are used at run time only.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, fonts-liberation2, fonts-dejavu-core")
+# The toolkit's own dialogs in the user's language, and a face for Chinese
+# and Japanese.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
