@@ -99,144 +99,6 @@
         <translation>%1: „%2“ ist keine Zahl von 1 bis %3</translation>
     </message>
     <message>
-        <source>Usage: quillon-cli [options] PATH...
-Extracts the sound track of each video file. PATHs ending in .lst (any case)
-are list files whose lines are added; - reads sources from standard input,
-one a line; every other PATH is a source.
-
-Options (unset ones come from the window&apos;s settings, strings.ini):
-  -f, --format NAME        %1
-                           (Original copies the sound track as it is into the
-                           file type that suits its codec, .M4A for AAC...;
-                           rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      %3
-  -m, --mono               one channel
-  -t, --track WHICH        the sound track: first (default), a language (eng;
-                           the first when the source has none in it), or all
-                           (one file per track: name.EXT, name [eng].EXT, name [2].EXT)
-      --normalize[=LUFS]   bring every output to the same loudness (default
-                           -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
-      --no-normalize       outputs keep their source&apos;s loudness
-      --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
-      --no-split-chapters  one file per source (and track)
-      --keep-dates         outputs take their source&apos;s modification time (default)
-      --no-keep-dates      outputs are dated when they are made
-  -o, --output-dir DIR     where the audio files go
-      --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
-  -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
-      --from-file FILE     add the sources listed in FILE, one a line; relative
-                           ones are taken from FILE&apos;s folder
-  -0, --null               sources read from standard input (PATH -) or
-                           --from-file are separated by NULs (find -print0)
-      --shard K/N          keep only the sources whose place (from 0) is K modulo
-                           N, before anything is probed: N machines share a library
-      --probe              admit the sources and print their information; no extraction
-      --save-list FILE     write the admitted sources as a list file; no extraction
-      --json               one JSON object a line instead of the tab-separated
-                           line: state, source, output, reason, duration (s)
-  -q, --quiet              no progress display
-  -h, --help               this text
-      --version            the program&apos;s version
-
-Options may be combined (-mq), take attached values (-fMP3) and be shortened
-where that is unambiguous (--out DIR).
-Entries may end in any order when several run at once.
-Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON on standard
-output; REASON says why an Error is one, or what a Done entry could not follow.
-An entry that made several files (--track all, --split-chapters) has a Done
-line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
-Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
-one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
-</source>
-        <translation type="vanished">Aufruf: quillon-cli [Optionen] PFAD...
-Extrahiert die Tonspur jeder Videodatei. Ein PFAD mit der Endung .lst
-(Groß-/Kleinschreibung beliebig) ist eine Listendatei, deren Zeilen
-hinzugefügt werden; - liest Quellen von der Standardeingabe, eine pro Zeile;
-jeder andere PFAD ist eine Quelle.
-
-Optionen (fehlende kommen aus den Einstellungen des Fensters, strings.ini):
-  -f, --format NAME        das Ausgabeformat, eines von:
-        %1
-                           (Original kopiert die Tonspur unverändert in den
-                           Dateityp, der zu ihrem Codec passt, .M4A für
-                           AAC...; Abtastrate, Bitrate und Mono gelten dann
-                           nicht; FLAC hat keine Bitrate, OPUS hat immer
-                           48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      die Bitrate in kbit/s, eine von:
-        %3
-  -m, --mono               ein Kanal
-  -t, --track SPUR         die Tonspur: first (Standard), eine Sprache (eng;
-                           die erste, wenn die Quelle keine in dieser Sprache
-                           hat) oder all (eine Datei pro Tonspur: Name.EXT,
-                           Name [eng].EXT, Name [2].EXT)
-      --normalize[=LUFS]   jede Ausgabe auf dieselbe Lautheit bringen
-                           (Standard -16 LUFS integriert, True Peak höchstens
-                           -1 dBTP): ein Messdurchgang, dann eine lineare
-                           Verstärkung; nicht für Original
-      --no-normalize       Ausgaben behalten die Lautheit ihrer Quelle
-      --split-chapters     eine Datei pro Kapitel, wenn die Quelle Kapitel
-                           hat: Name - 01 - Titel.EXT (Original schneidet an
-                           den Paketen der Tonspur, nicht samplegenau)
-      --no-split-chapters  eine Datei pro Quelle (und Tonspur)
-      --keep-dates         Ausgaben erhalten die Änderungszeit ihrer Quelle
-                           (Standard)
-      --no-keep-dates      Ausgaben erhalten den Zeitpunkt ihrer Erstellung
-  -o, --output-dir ORDNER  wohin die Audiodateien geschrieben werden
-      --numbered           Ausgaben nach Listenposition 0, 1, 2... benennen
-      --overwrite          vorhandene Ausgabedateien ersetzen
-  -j, --jobs N             N Dateien gleichzeitig extrahieren (Standard: eine
-                           pro Prozessorkern, höchstens 8; 1 bis %4)
-      --from-file DATEI    die in DATEI aufgeführten Quellen hinzufügen, eine
-                           pro Zeile; relative Pfade gelten ab dem Ordner
-                           von DATEI
-  -0, --null               Quellen von der Standardeingabe (PFAD -) oder aus
-                           --from-file sind durch NUL getrennt (find -print0)
-      --shard K/N          nur die Quellen behalten, deren Position (ab 0)
-                           modulo N gleich K ist, bevor etwas geprüft wird:
-                           N Rechner teilen sich eine Sammlung
-      --probe              die Quellen annehmen und ihre Informationen
-                           ausgeben; keine Extraktion
-      --save-list DATEI    die angenommenen Quellen als Listendatei
-                           schreiben; keine Extraktion
-      --json               ein JSON-Objekt pro Zeile statt der durch
-                           Tabulatoren getrennten Zeile: state, source,
-                           output, reason, duration (s)
-  -q, --quiet              keine Fortschrittsanzeige
-  -h, --help               dieser Text
-      --version            die Version des Programms
-
-Optionen lassen sich zusammenfassen (-mq), Werte direkt anhängen (-fMP3) und
-abkürzen, solange das eindeutig ist (--out ORDNER).
-Laufen mehrere Einträge gleichzeitig, können sie in beliebiger Reihenfolge
-enden.
-Jeder Eintrag endet mit einer Zeile ZUSTAND&lt;TAB&gt;QUELLE&lt;TAB&gt;AUSGABE&lt;TAB&gt;GRUND
-auf der Standardausgabe; GRUND nennt bei Error die Ursache, bei Done, was
-nicht wie gewünscht umgesetzt werden konnte.
-Ein Eintrag mit mehreren Dateien (--track all, --split-chapters) hat für jede
-eine eigene Done-Zeile.
-In einem Feld werden Tabulator, Zeilenumbruch und Backslash als \t, \n bzw. \\
-geschrieben.
-Strg+C (oder SIGTERM, SIGHUP) bricht die Stapelverarbeitung ab wie die
-Schaltfläche „Abbrechen“; ein zweites Signal beendet sofort.
-Exit-Status: 0, wenn alle Einträge Done sind und jeder PFAD angenommen wurde;
-1 sonst (ein PFAD oder eine Listenzeile fehlt oder wurde abgewiesen, ein
-Eintrag ist nicht Done, nichts wurde angenommen); 2 bei falschem Aufruf;
-128 + Nummer des Signals nach einer Unterbrechung (130 Strg+C, 143 SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
         <translation>%1: „%2“ hat nicht die Form K/N mit 0 &lt;= K &lt; N</translation>
     </message>
@@ -373,7 +235,80 @@ Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
 line missing or refused, an entry not Done, nothing admitted); 2 usage;
 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quillon-cli [Optionen] PFAD...
+Extrahiert die Tonspur jeder Videodatei. Ein PFAD mit der Endung .lst
+(Groß-/Kleinschreibung beliebig) ist eine Listendatei, deren Zeilen
+hinzugefügt werden; - liest Quellen von der Standardeingabe, eine pro Zeile;
+jeder andere PFAD ist eine Quelle.
+
+Optionen (fehlende kommen aus den Einstellungen des Fensters, strings.ini):
+  -f, --format NAME        %1
+                           (Original kopiert die Tonspur unverändert in den
+                           Dateityp, der zu ihrem Codec passt, .M4A für
+                           AAC...; Abtastrate, Bitrate und Mono gelten dann
+                           nicht; FLAC hat keine Bitrate, OPUS hat immer
+                           48000 Hz)
+  -r, --sample-rate HZ     %2
+  -b, --bit-rate KBIT      %3
+  -m, --mono               ein Kanal
+  -t, --track SPUR         die Tonspur: first (Standard), eine Sprache (eng;
+                           die erste, wenn die Quelle keine in dieser Sprache
+                           hat) oder all (eine Datei pro Tonspur: Name.EXT,
+                           Name [eng].EXT...)
+      --normalize[=LUFS]   jede Ausgabe auf dieselbe Lautheit bringen
+                           (Standard -16 LUFS integriert, True Peak höchstens
+                           -1 dBTP): ein Messdurchgang, dann eine lineare
+                           Verstärkung; nicht für Original
+      --no-normalize       Ausgaben behalten die Lautheit ihrer Quelle
+      --split-chapters     eine Datei pro Kapitel, wenn die Quelle Kapitel
+                           hat: Name - 01 - Titel.EXT (Original schneidet an
+                           den Paketen der Tonspur, nicht samplegenau)
+      --no-split-chapters  eine Datei pro Quelle (und Tonspur)
+      --keep-dates         Ausgaben erhalten die Änderungszeit ihrer Quelle
+                           (Standard)
+      --no-keep-dates      Ausgaben erhalten den Zeitpunkt ihrer Erstellung
+  -o, --output-dir ORDNER  wohin die Audiodateien geschrieben werden
+      --numbered           Ausgaben nach Listenposition 0, 1, 2... benennen
+      --overwrite          vorhandene Ausgabedateien ersetzen
+  -j, --jobs N             N Dateien gleichzeitig extrahieren (Standard: eine
+                           pro Prozessorkern, höchstens 8; 1 bis %4)
+      --from-file DATEI    die in DATEI aufgeführten Quellen hinzufügen, eine
+                           pro Zeile; relative Pfade gelten ab dem Ordner
+                           von DATEI
+  -0, --null               Quellen von der Standardeingabe (PFAD -) oder aus
+                           --from-file sind durch NUL getrennt (find -print0)
+      --shard K/N          nur die Quellen behalten, deren Position (ab 0)
+                           modulo N gleich K ist, bevor etwas geprüft wird:
+                           N Rechner teilen sich eine Sammlung
+      --probe              die Quellen annehmen und ihre Informationen
+                           ausgeben; keine Extraktion
+      --save-list DATEI    die angenommenen Quellen als Listendatei
+                           schreiben; keine Extraktion
+      --json               ein JSON-Objekt pro Zeile statt der durch
+                           Tabulatoren getrennten Zeile: state, source,
+                           output, reason, duration (s)
+  -q, --quiet              keine Fortschrittsanzeige
+  -h, --help               dieser Text
+      --version            die Version des Programms
+
+Optionen lassen sich zusammenfassen (-mq), Werte direkt anhängen (-fMP3) und
+abkürzen, solange das eindeutig ist (--out ORDNER).
+Laufen mehrere Einträge gleichzeitig, können sie in beliebiger Reihenfolge
+enden.
+Jeder Eintrag endet mit einer Zeile ZUSTAND&lt;TAB&gt;QUELLE&lt;TAB&gt;AUSGABE&lt;TAB&gt;GRUND
+auf der Standardausgabe; GRUND nennt bei Error die Ursache, bei Done, was
+nicht wie gewünscht umgesetzt werden konnte.
+Ein Eintrag mit mehreren Dateien (--track all, --split-chapters) hat für jede
+eine eigene Done-Zeile.
+In einem Feld werden Tabulator, Zeilenumbruch und Backslash als \t, \n bzw. \\
+geschrieben.
+Strg+C (oder SIGTERM, SIGHUP) bricht die Stapelverarbeitung ab wie die
+Schaltfläche „Abbrechen“; ein zweites Signal beendet sofort.
+Exit-Status: 0, wenn alle Einträge Done sind und jeder PFAD angenommen wurde;
+1 sonst (ein PFAD oder eine Listenzeile fehlt oder wurde abgewiesen, ein
+Eintrag ist nicht Done, nichts wurde angenommen); 2 bei falschem Aufruf;
+128 + Nummer des Signals nach einer Unterbrechung (130 Strg+C, 143 SIGTERM).
+</translation>
     </message>
 </context>
 <context>

@@ -99,144 +99,6 @@
         <translation>%1: &apos;%2&apos; no es un número del 1 al %3</translation>
     </message>
     <message>
-        <source>Usage: quillon-cli [options] PATH...
-Extracts the sound track of each video file. PATHs ending in .lst (any case)
-are list files whose lines are added; - reads sources from standard input,
-one a line; every other PATH is a source.
-
-Options (unset ones come from the window&apos;s settings, strings.ini):
-  -f, --format NAME        %1
-                           (Original copies the sound track as it is into the
-                           file type that suits its codec, .M4A for AAC...;
-                           rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      %3
-  -m, --mono               one channel
-  -t, --track WHICH        the sound track: first (default), a language (eng;
-                           the first when the source has none in it), or all
-                           (one file per track: name.EXT, name [eng].EXT, name [2].EXT)
-      --normalize[=LUFS]   bring every output to the same loudness (default
-                           -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
-      --no-normalize       outputs keep their source&apos;s loudness
-      --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
-      --no-split-chapters  one file per source (and track)
-      --keep-dates         outputs take their source&apos;s modification time (default)
-      --no-keep-dates      outputs are dated when they are made
-  -o, --output-dir DIR     where the audio files go
-      --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
-  -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
-      --from-file FILE     add the sources listed in FILE, one a line; relative
-                           ones are taken from FILE&apos;s folder
-  -0, --null               sources read from standard input (PATH -) or
-                           --from-file are separated by NULs (find -print0)
-      --shard K/N          keep only the sources whose place (from 0) is K modulo
-                           N, before anything is probed: N machines share a library
-      --probe              admit the sources and print their information; no extraction
-      --save-list FILE     write the admitted sources as a list file; no extraction
-      --json               one JSON object a line instead of the tab-separated
-                           line: state, source, output, reason, duration (s)
-  -q, --quiet              no progress display
-  -h, --help               this text
-      --version            the program&apos;s version
-
-Options may be combined (-mq), take attached values (-fMP3) and be shortened
-where that is unambiguous (--out DIR).
-Entries may end in any order when several run at once.
-Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON on standard
-output; REASON says why an Error is one, or what a Done entry could not follow.
-An entry that made several files (--track all, --split-chapters) has a Done
-line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
-Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
-one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
-</source>
-        <translation type="vanished">Uso: quillon-cli [opciones] RUTA...
-Extrae la pista de audio de cada archivo de vídeo. Las RUTAS que terminan en
-.lst (en mayúsculas o minúsculas) son archivos de lista cuyas líneas se añaden;
-la RUTA - lee los archivos de origen de la entrada estándar, uno por línea;
-cualquier otra RUTA es un archivo de origen.
-
-Opciones (las no indicadas se toman de la configuración de la ventana,
-strings.ini):
-  -f, --format NOMBRE      formato de salida, uno de estos:
-      %1
-                           (Original copia la pista de audio tal cual en el
-                           tipo de archivo adecuado a su códec, .M4A para
-                           AAC...; la frecuencia, la tasa de bits y mono no se
-                           aplican; FLAC no usa tasa de bits y OPUS siempre es
-                           de 48000 Hz)
-  -r, --sample-rate HZ     frecuencia de muestreo: %2
-  -b, --bit-rate KBIT      tasa de bits en kbit/s:
-      %3
-  -m, --mono               un solo canal
-  -t, --track PISTA        la pista de audio: first (predeterminado), un idioma
-                           (eng; la primera si el origen no tiene ninguna en
-                           ese idioma) o all (un archivo por pista: nombre.EXT,
-                           nombre [eng].EXT, nombre [2].EXT)
-      --normalize[=LUFS]   lleva todos los archivos de salida al mismo volumen
-                           (predeterminado: -16 LUFS integrados, pico real de
-                           -1 dBTP como máximo): una pasada de medición y luego
-                           una ganancia lineal; no se aplica a Original
-      --no-normalize       conserva el volumen de cada origen
-      --split-chapters     un archivo por capítulo de un origen que los tenga:
-                           nombre - 01 - Título.EXT (Original corta en los
-                           paquetes de la pista, no en la muestra exacta)
-      --no-split-chapters  un archivo por origen (y por pista)
-      --keep-dates         los archivos de salida toman la fecha de
-                           modificación de su origen (predeterminado)
-      --no-keep-dates      los archivos de salida llevan la fecha de su creación
-  -o, --output-dir DIR     carpeta donde se guardan los archivos de audio
-      --numbered           nombra los archivos de salida 0, 1, 2... según su
-                           posición en la lista
-      --overwrite          reemplaza los archivos de salida existentes
-  -j, --jobs N             extrae N archivos a la vez (predeterminado: uno por
-                           núcleo del procesador, como máximo 8; de 1 a %4)
-      --from-file ARCHIVO  añade los archivos que lista ARCHIVO, uno por línea;
-                           los relativos parten de la carpeta de ARCHIVO
-  -0, --null               los archivos leídos de la entrada estándar (RUTA -)
-                           o de --from-file se separan con NUL (find -print0)
-      --shard K/N          conserva solo los archivos de origen cuya posición
-                           (desde 0) es K módulo N, antes de analizar nada: así
-                           N máquinas se reparten una biblioteca
-      --probe              admite los archivos de origen y muestra su
-                           información; no extrae nada
-      --save-list ARCHIVO  escribe los archivos de origen admitidos como
-                           archivo de lista; no extrae nada
-      --json               un objeto JSON por línea en lugar de la línea
-                           separada por tabuladores: state, source, output,
-                           reason, duration (s)
-  -q, --quiet              no muestra el progreso
-  -h, --help               muestra este texto
-      --version            muestra la versión del programa
-
-Las opciones pueden combinarse (-mq), llevar el valor pegado (-fMP3) y
-abreviarse mientras no haya ambigüedad (--out DIR).
-Si se ejecutan varias a la vez, las entradas pueden acabar en cualquier orden.
-Cada entrada termina con una línea ESTADO&lt;TAB&gt;ORIGEN&lt;TAB&gt;SALIDA&lt;TAB&gt;MOTIVO
-en la salida estándar; MOTIVO explica por qué una entrada es Error, o qué no
-pudo respetar una entrada Done.
-Una entrada que generó varios archivos (--track all, --split-chapters) tiene
-una línea Done por cada uno.
-Un tabulador, salto de línea o barra invertida dentro de un campo se escribe
-como \t, \n o \\.
-Ctrl+C (o SIGTERM, SIGHUP) detiene el lote como el botón Detener; una segunda
-vez termina de inmediato.
-Estado de salida: 0 si todo es Done y se admitió cada RUTA; 1 en otro caso
-(falta o se rechazó una RUTA o una línea de lista, una entrada no es Done, no
-se admitió nada); 2 error de uso; 128 + el número de la señal si se interrumpe
-(130 Ctrl+C, 143 SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
         <translation>%1: &apos;%2&apos; no tiene la forma K/N con 0 &lt;= K &lt; N</translation>
     </message>
@@ -373,7 +235,80 @@ Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
 line missing or refused, an entry not Done, nothing admitted); 2 usage;
 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillon-cli [opciones] RUTA...
+Extrae la pista de audio de cada archivo de vídeo. Las RUTAS que terminan en
+.lst (en mayúsculas o minúsculas) son archivos de lista cuyas líneas se añaden;
+la RUTA - lee los archivos de origen de la entrada estándar, uno por línea;
+cualquier otra RUTA es un archivo de origen.
+
+Opciones (las no indicadas se toman de la configuración de la ventana,
+strings.ini):
+  -f, --format NOMBRE      %1
+                           (Original copia la pista de audio tal cual en el
+                           tipo de archivo adecuado a su códec, .M4A para
+                           AAC...; la frecuencia, la tasa de bits y mono no se
+                           aplican; FLAC no usa tasa de bits y OPUS siempre es
+                           de 48000 Hz)
+  -r, --sample-rate HZ     %2
+  -b, --bit-rate KBIT      %3
+  -m, --mono               un solo canal
+  -t, --track PISTA        la pista de audio: first (predeterminado), un idioma
+                           (eng; la primera si el origen no tiene ninguna en
+                           ese idioma) o all (un archivo por pista: nombre.EXT,
+                           nombre [eng].EXT...)
+      --normalize[=LUFS]   lleva todos los archivos de salida al mismo volumen
+                           (predeterminado: -16 LUFS integrados, pico real de
+                           -1 dBTP como máximo): una pasada de medición y luego
+                           una ganancia lineal; no se aplica a Original
+      --no-normalize       conserva el volumen de cada origen
+      --split-chapters     un archivo por capítulo de un origen que los tenga:
+                           nombre - 01 - Título.EXT (Original corta en los
+                           paquetes de la pista, no en la muestra exacta)
+      --no-split-chapters  un archivo por origen (y por pista)
+      --keep-dates         los archivos de salida toman la fecha de
+                           modificación de su origen (predeterminado)
+      --no-keep-dates      los archivos de salida llevan la fecha de su creación
+  -o, --output-dir DIR     carpeta donde se guardan los archivos de audio
+      --numbered           nombra los archivos de salida 0, 1, 2... según su
+                           posición en la lista
+      --overwrite          reemplaza los archivos de salida existentes
+  -j, --jobs N             extrae N archivos a la vez (predeterminado: uno por
+                           núcleo del procesador, como máximo 8; de 1 a %4)
+      --from-file ARCHIVO  añade los archivos que lista ARCHIVO, uno por línea;
+                           los relativos parten de la carpeta de ARCHIVO
+  -0, --null               los archivos leídos de la entrada estándar (RUTA -)
+                           o de --from-file se separan con NUL (find -print0)
+      --shard K/N          conserva solo los archivos de origen cuya posición
+                           (desde 0) es K módulo N, antes de analizar nada: así
+                           N máquinas se reparten una biblioteca
+      --probe              admite los archivos de origen y muestra su
+                           información; no extrae nada
+      --save-list ARCHIVO  escribe los archivos de origen admitidos como
+                           archivo de lista; no extrae nada
+      --json               un objeto JSON por línea en lugar de la línea
+                           separada por tabuladores: state, source, output,
+                           reason, duration (s)
+  -q, --quiet              no muestra el progreso
+  -h, --help               muestra este texto
+      --version            muestra la versión del programa
+
+Las opciones pueden combinarse (-mq), llevar el valor pegado (-fMP3) y
+abreviarse mientras no haya ambigüedad (--out DIR).
+Si se ejecutan varias a la vez, las entradas pueden acabar en cualquier orden.
+Cada entrada termina con una línea ESTADO&lt;TAB&gt;ORIGEN&lt;TAB&gt;SALIDA&lt;TAB&gt;MOTIVO
+en la salida estándar; MOTIVO explica por qué una entrada es Error, o qué no
+pudo respetar una entrada Done.
+Una entrada que generó varios archivos (--track all, --split-chapters) tiene
+una línea Done por cada uno.
+Un tabulador, salto de línea o barra invertida dentro de un campo se escribe
+como \t, \n o \\.
+Ctrl+C (o SIGTERM, SIGHUP) detiene el lote como el botón Detener; una segunda
+vez termina de inmediato.
+Estado de salida: 0 si todo es Done y se admitió cada RUTA; 1 en otro caso
+(falta o se rechazó una RUTA o una línea de lista, una entrada no es Done, no
+se admitió nada); 2 error de uso; 128 + el número de la señal si se interrumpe
+(130 Ctrl+C, 143 SIGTERM).
+</translation>
     </message>
 </context>
 <context>
@@ -891,7 +826,7 @@ quillon-cli extrae sin ventana; consulte quillon-cli --help.
     </message>
     <message>
         <source>&amp;Load List  </source>
-        <translation>&amp;Cargar lista  </translation>
+        <translation>&amp;Cargar  </translation>
     </message>
     <message>
         <source>Load file list</source>
@@ -899,7 +834,7 @@ quillon-cli extrae sin ventana; consulte quillon-cli --help.
     </message>
     <message>
         <source>&amp;Save List  </source>
-        <translation>&amp;Guardar lista  </translation>
+        <translation>&amp;Guardar  </translation>
     </message>
     <message>
         <source>Save file list</source>
@@ -923,7 +858,7 @@ quillon-cli extrae sin ventana; consulte quillon-cli --help.
     </message>
     <message>
         <source>&amp;Add File    </source>
-        <translation>&amp;Añadir vídeo    </translation>
+        <translation>&amp;Añadir    </translation>
     </message>
     <message>
         <source>Add file to list</source>

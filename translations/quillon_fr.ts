@@ -99,146 +99,6 @@
         <translation>%1 : « %2 » n&apos;est pas un nombre de 1 à %3</translation>
     </message>
     <message>
-        <source>Usage: quillon-cli [options] PATH...
-Extracts the sound track of each video file. PATHs ending in .lst (any case)
-are list files whose lines are added; - reads sources from standard input,
-one a line; every other PATH is a source.
-
-Options (unset ones come from the window&apos;s settings, strings.ini):
-  -f, --format NAME        %1
-                           (Original copies the sound track as it is into the
-                           file type that suits its codec, .M4A for AAC...;
-                           rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      %3
-  -m, --mono               one channel
-  -t, --track WHICH        the sound track: first (default), a language (eng;
-                           the first when the source has none in it), or all
-                           (one file per track: name.EXT, name [eng].EXT, name [2].EXT)
-      --normalize[=LUFS]   bring every output to the same loudness (default
-                           -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
-      --no-normalize       outputs keep their source&apos;s loudness
-      --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
-      --no-split-chapters  one file per source (and track)
-      --keep-dates         outputs take their source&apos;s modification time (default)
-      --no-keep-dates      outputs are dated when they are made
-  -o, --output-dir DIR     where the audio files go
-      --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
-  -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
-      --from-file FILE     add the sources listed in FILE, one a line; relative
-                           ones are taken from FILE&apos;s folder
-  -0, --null               sources read from standard input (PATH -) or
-                           --from-file are separated by NULs (find -print0)
-      --shard K/N          keep only the sources whose place (from 0) is K modulo
-                           N, before anything is probed: N machines share a library
-      --probe              admit the sources and print their information; no extraction
-      --save-list FILE     write the admitted sources as a list file; no extraction
-      --json               one JSON object a line instead of the tab-separated
-                           line: state, source, output, reason, duration (s)
-  -q, --quiet              no progress display
-  -h, --help               this text
-      --version            the program&apos;s version
-
-Options may be combined (-mq), take attached values (-fMP3) and be shortened
-where that is unambiguous (--out DIR).
-Entries may end in any order when several run at once.
-Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON on standard
-output; REASON says why an Error is one, or what a Done entry could not follow.
-An entry that made several files (--track all, --split-chapters) has a Done
-line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
-Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
-one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
-</source>
-        <translation type="vanished">Utilisation : quillon-cli [options] CHEMIN...
-Extrait la piste audio de chaque fichier vidéo. Un CHEMIN se terminant par
-.lst (majuscules ou minuscules) est un fichier de liste dont les lignes sont
-ajoutées ; - lit les sources sur l&apos;entrée standard, une par ligne ; tout
-autre CHEMIN est une source.
-
-Options (les manquantes viennent des réglages de la fenêtre, strings.ini) :
-  -f, --format NOM         le format de sortie, parmi :
-        %1
-                           (Original copie la piste audio telle quelle dans
-                           le type de fichier adapté à son codec, .M4A pour
-                           AAC... ; fréquence, débit et mono ne s&apos;appliquent
-                           pas ; FLAC n&apos;a pas de débit, OPUS est toujours en
-                           48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      le débit en kbit/s, parmi :
-        %3
-  -m, --mono               un seul canal
-  -t, --track PISTE        la piste audio : first (par défaut), une langue
-                           (eng ; la première si la source n&apos;en a aucune dans
-                           cette langue) ou all (un fichier par piste :
-                           nom.EXT, nom [eng].EXT, nom [2].EXT)
-      --normalize[=LUFS]   amener chaque sortie au même volume (par défaut
-                           -16 LUFS intégrés, crête vraie d&apos;au plus -1 dBTP) :
-                           une passe de mesure, puis un gain linéaire ; pas
-                           pour Original
-      --no-normalize       les sorties gardent le volume de leur source
-      --split-chapters     un fichier par chapitre si la source en a :
-                           nom - 01 - Titre.EXT (Original coupe aux paquets
-                           de la piste, pas à l&apos;échantillon près)
-      --no-split-chapters  un fichier par source (et par piste)
-      --keep-dates         les sorties prennent la date de modification de
-                           leur source (par défaut)
-      --no-keep-dates      les sorties sont datées de leur création
-  -o, --output-dir RÉP     le dossier où vont les fichiers audio
-      --numbered           nommer les sorties 0, 1, 2... selon leur rang
-                           dans la liste
-      --overwrite          remplacer les fichiers de sortie existants
-  -j, --jobs N             extraire N fichiers à la fois (par défaut : un par
-                           cœur de processeur, 8 au plus ; de 1 à %4)
-      --from-file FICHIER  ajouter les sources listées dans FICHIER, une par
-                           ligne ; les chemins relatifs partent du dossier
-                           de FICHIER
-  -0, --null               les sources lues sur l&apos;entrée standard (CHEMIN -)
-                           ou par --from-file sont séparées par des NUL
-                           (find -print0)
-      --shard K/N          ne garder que les sources dont le rang (depuis 0)
-                           vaut K modulo N, avant toute analyse : N machines
-                           se partagent ainsi une bibliothèque
-      --probe              accepter les sources et afficher leurs
-                           informations ; aucune extraction
-      --save-list FICHIER  écrire les sources acceptées dans un fichier de
-                           liste ; aucune extraction
-      --json               un objet JSON par ligne au lieu de la ligne
-                           séparée par des tabulations : state, source,
-                           output, reason, duration (s)
-  -q, --quiet              pas d&apos;affichage de la progression
-  -h, --help               ce texte
-      --version            la version du programme
-
-Les options peuvent être combinées (-mq), recevoir une valeur accolée (-fMP3)
-et être abrégées tant qu&apos;il n&apos;y a pas d&apos;ambiguïté (--out RÉP).
-Quand plusieurs entrées sont traitées à la fois, elles peuvent se terminer
-dans n&apos;importe quel ordre.
-Chaque entrée se termine par une ligne ÉTAT&lt;TAB&gt;SOURCE&lt;TAB&gt;SORTIE&lt;TAB&gt;RAISON
-sur la sortie standard ; RAISON indique pourquoi une entrée finit en Error,
-ou ce qu&apos;une entrée Done n&apos;a pas pu respecter.
-Une entrée qui a produit plusieurs fichiers (--track all, --split-chapters) a
-une ligne Done pour chacun.
-Dans un champ, une tabulation, un saut de ligne ou une barre oblique inverse
-s&apos;écrit \t, \n ou \\.
-Ctrl+C (ou SIGTERM, SIGHUP) arrête le traitement comme le bouton Arrêter ; un
-second signal termine immédiatement.
-Code de sortie : 0 si tout est Done et chaque CHEMIN accepté ; 1 sinon (un
-CHEMIN ou une ligne de liste manquant ou refusé, une entrée non Done, rien
-d&apos;accepté) ; 2 erreur d&apos;utilisation ; 128 + le numéro du signal en cas
-d&apos;interruption (130 Ctrl+C, 143 SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
         <translation>%1 : « %2 » n&apos;est pas de la forme K/N avec 0 &lt;= K &lt; N</translation>
     </message>
@@ -375,7 +235,82 @@ Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
 line missing or refused, an entry not Done, nothing admitted); 2 usage;
 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : quillon-cli [options] CHEMIN...
+Extrait la piste audio de chaque fichier vidéo. Un CHEMIN se terminant par
+.lst (majuscules ou minuscules) est un fichier de liste dont les lignes sont
+ajoutées ; - lit les sources sur l&apos;entrée standard, une par ligne ; tout
+autre CHEMIN est une source.
+
+Options (les manquantes viennent des réglages de la fenêtre, strings.ini) :
+  -f, --format NOM         %1
+                           (Original copie la piste audio telle quelle dans
+                           le type de fichier adapté à son codec, .M4A pour
+                           AAC... ; fréquence, débit et mono ne s&apos;appliquent
+                           pas ; FLAC n&apos;a pas de débit, OPUS est toujours en
+                           48000 Hz)
+  -r, --sample-rate HZ     %2
+  -b, --bit-rate KBIT      %3
+  -m, --mono               un seul canal
+  -t, --track PISTE        la piste audio : first (par défaut), une langue
+                           (eng ; la première si la source n&apos;en a aucune dans
+                           cette langue) ou all (un fichier par piste :
+                           nom.EXT, nom [eng].EXT...)
+      --normalize[=LUFS]   amener chaque sortie au même volume (par défaut
+                           -16 LUFS intégrés, crête vraie d&apos;au plus -1 dBTP) :
+                           une passe de mesure, puis un gain linéaire ; pas
+                           pour Original
+      --no-normalize       les sorties gardent le volume de leur source
+      --split-chapters     un fichier par chapitre si la source en a :
+                           nom - 01 - Titre.EXT (Original coupe aux paquets
+                           de la piste, pas à l&apos;échantillon près)
+      --no-split-chapters  un fichier par source (et par piste)
+      --keep-dates         les sorties prennent la date de modification de
+                           leur source (par défaut)
+      --no-keep-dates      les sorties sont datées de leur création
+  -o, --output-dir RÉP     le dossier où vont les fichiers audio
+      --numbered           nommer les sorties 0, 1, 2... selon leur rang
+                           dans la liste
+      --overwrite          remplacer les fichiers de sortie existants
+  -j, --jobs N             extraire N fichiers à la fois (par défaut : un par
+                           cœur de processeur, 8 au plus ; de 1 à %4)
+      --from-file FICHIER  ajouter les sources listées dans FICHIER, une par
+                           ligne ; les chemins relatifs partent du dossier
+                           de FICHIER
+  -0, --null               les sources lues sur l&apos;entrée standard (CHEMIN -)
+                           ou par --from-file sont séparées par des NUL
+                           (find -print0)
+      --shard K/N          ne garder que les sources dont le rang (depuis 0)
+                           vaut K modulo N, avant toute analyse : N machines
+                           se partagent ainsi une bibliothèque
+      --probe              accepter les sources et afficher leurs
+                           informations ; aucune extraction
+      --save-list FICHIER  écrire les sources acceptées dans un fichier de
+                           liste ; aucune extraction
+      --json               un objet JSON par ligne au lieu de la ligne
+                           séparée par des tabulations : state, source,
+                           output, reason, duration (s)
+  -q, --quiet              pas d&apos;affichage de la progression
+  -h, --help               ce texte
+      --version            la version du programme
+
+Les options peuvent être combinées (-mq), recevoir une valeur accolée (-fMP3)
+et être abrégées tant qu&apos;il n&apos;y a pas d&apos;ambiguïté (--out RÉP).
+Quand plusieurs entrées sont traitées à la fois, elles peuvent se terminer
+dans n&apos;importe quel ordre.
+Chaque entrée se termine par une ligne ÉTAT&lt;TAB&gt;SOURCE&lt;TAB&gt;SORTIE&lt;TAB&gt;RAISON
+sur la sortie standard ; RAISON indique pourquoi une entrée finit en Error,
+ou ce qu&apos;une entrée Done n&apos;a pas pu respecter.
+Une entrée qui a produit plusieurs fichiers (--track all, --split-chapters) a
+une ligne Done pour chacun.
+Dans un champ, une tabulation, un saut de ligne ou une barre oblique inverse
+s&apos;écrit \t, \n ou \\.
+Ctrl+C (ou SIGTERM, SIGHUP) arrête le traitement comme le bouton Arrêter ; un
+second signal termine immédiatement.
+Code de sortie : 0 si tout est Done et chaque CHEMIN accepté ; 1 sinon (un
+CHEMIN ou une ligne de liste manquant ou refusé, une entrée non Done, rien
+d&apos;accepté) ; 2 erreur d&apos;utilisation ; 128 + le numéro du signal en cas
+d&apos;interruption (130 Ctrl+C, 143 SIGTERM).
+</translation>
     </message>
 </context>
 <context>

@@ -99,143 +99,6 @@
         <translation>%1: &apos;%2&apos; non è un numero da 1 a %3</translation>
     </message>
     <message>
-        <source>Usage: quillon-cli [options] PATH...
-Extracts the sound track of each video file. PATHs ending in .lst (any case)
-are list files whose lines are added; - reads sources from standard input,
-one a line; every other PATH is a source.
-
-Options (unset ones come from the window&apos;s settings, strings.ini):
-  -f, --format NAME        %1
-                           (Original copies the sound track as it is into the
-                           file type that suits its codec, .M4A for AAC...;
-                           rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      %3
-  -m, --mono               one channel
-  -t, --track WHICH        the sound track: first (default), a language (eng;
-                           the first when the source has none in it), or all
-                           (one file per track: name.EXT, name [eng].EXT, name [2].EXT)
-      --normalize[=LUFS]   bring every output to the same loudness (default
-                           -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
-      --no-normalize       outputs keep their source&apos;s loudness
-      --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
-      --no-split-chapters  one file per source (and track)
-      --keep-dates         outputs take their source&apos;s modification time (default)
-      --no-keep-dates      outputs are dated when they are made
-  -o, --output-dir DIR     where the audio files go
-      --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
-  -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
-      --from-file FILE     add the sources listed in FILE, one a line; relative
-                           ones are taken from FILE&apos;s folder
-  -0, --null               sources read from standard input (PATH -) or
-                           --from-file are separated by NULs (find -print0)
-      --shard K/N          keep only the sources whose place (from 0) is K modulo
-                           N, before anything is probed: N machines share a library
-      --probe              admit the sources and print their information; no extraction
-      --save-list FILE     write the admitted sources as a list file; no extraction
-      --json               one JSON object a line instead of the tab-separated
-                           line: state, source, output, reason, duration (s)
-  -q, --quiet              no progress display
-  -h, --help               this text
-      --version            the program&apos;s version
-
-Options may be combined (-mq), take attached values (-fMP3) and be shortened
-where that is unambiguous (--out DIR).
-Entries may end in any order when several run at once.
-Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON on standard
-output; REASON says why an Error is one, or what a Done entry could not follow.
-An entry that made several files (--track all, --split-chapters) has a Done
-line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
-Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
-one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
-</source>
-        <translation type="vanished">Uso: quillon-cli [opzioni] PERCORSO...
-Estrae la traccia audio di ogni file video. I PERCORSI che terminano in .lst
-(maiuscolo o minuscolo) sono file di lista, le cui righe vengono aggiunte; il
-PERCORSO - legge i file di origine dallo standard input, uno per riga; ogni
-altro PERCORSO è un file di origine.
-
-Opzioni (quelle non indicate vengono dalle impostazioni della finestra,
-strings.ini):
-  -f, --format NOME        formato di destinazione, uno tra:
-      %1
-                           (Original copia la traccia audio così com&apos;è nel
-                           tipo di file adatto al suo codec, .M4A per AAC...;
-                           frequenza, bitrate e mono non si applicano; FLAC
-                           non usa il bitrate, OPUS è sempre a 48000 Hz)
-  -r, --sample-rate HZ     frequenza di campionamento: %2
-  -b, --bit-rate KBIT      bitrate in kbit/s:
-      %3
-  -m, --mono               un solo canale
-  -t, --track TRACCIA      la traccia audio: first (predefinito), una lingua
-                           (eng; la prima se il file non ne ha in quella
-                           lingua) o all (un file per traccia: nome.EXT,
-                           nome [eng].EXT, nome [2].EXT)
-      --normalize[=LUFS]   porta tutti i file di destinazione allo stesso
-                           volume (predefinito: -16 LUFS integrati, picco reale
-                           al massimo -1 dBTP): una passata di misura, poi un
-                           guadagno lineare; non per Original
-      --no-normalize       mantiene il volume di ogni file di origine
-      --split-chapters     un file per capitolo, se il file di origine ne ha:
-                           nome - 01 - Titolo.EXT (Original taglia sui
-                           pacchetti della traccia, non al campione esatto)
-      --no-split-chapters  un file per ogni file di origine (e traccia)
-      --keep-dates         i file di destinazione prendono la data di modifica
-                           del rispettivo file di origine (predefinito)
-      --no-keep-dates      i file di destinazione hanno la data di creazione
-  -o, --output-dir DIR     la cartella in cui vanno i file audio
-      --numbered           numera i file di destinazione 0, 1, 2... secondo la
-                           posizione nella lista
-      --overwrite          sostituisce i file di destinazione esistenti
-  -j, --jobs N             estrae N file alla volta (predefinito: uno per core
-                           del processore, al massimo 8; da 1 a %4)
-      --from-file FILE     aggiunge i file elencati in FILE, uno per riga;
-                           quelli relativi partono dalla cartella di FILE
-  -0, --null               i file letti dallo standard input (PERCORSO -) o da
-                           --from-file sono separati da NUL (find -print0)
-      --shard K/N          tiene solo i file di origine la cui posizione (da 0)
-                           è K modulo N, prima di analizzare alcunché: così N
-                           macchine si dividono una libreria
-      --probe              ammette i file di origine e ne mostra le
-                           informazioni; nessuna estrazione
-      --save-list FILE     scrive i file di origine ammessi come file di lista;
-                           nessuna estrazione
-      --json               un oggetto JSON per riga invece della riga separata
-                           da tabulazioni: state, source, output, reason,
-                           duration (s)
-  -q, --quiet              non mostra l&apos;avanzamento
-  -h, --help               mostra questo testo
-      --version            mostra la versione del programma
-
-Le opzioni si possono combinare (-mq), avere il valore attaccato (-fMP3) ed
-essere abbreviate se non c&apos;è ambiguità (--out DIR).
-Con più estrazioni insieme, le voci possono terminare in qualsiasi ordine.
-Ogni voce termina con una riga STATO&lt;TAB&gt;ORIGINE&lt;TAB&gt;DESTINAZIONE&lt;TAB&gt;MOTIVO
-sullo standard output; MOTIVO spiega perché una voce è Error, o che cosa una
-voce Done non ha potuto rispettare.
-Una voce che ha prodotto più file (--track all, --split-chapters) ha una riga
-Done per ciascuno.
-Una tabulazione, un a capo o una barra rovesciata in un campo si scrivono
-come \t, \n o \\.
-Ctrl+C (o SIGTERM, SIGHUP) interrompe il batch come il pulsante Interrompi; un
-secondo segnale termina subito.
-Stato di uscita: 0 tutto Done e ogni PERCORSO ammesso; 1 altrimenti (un
-PERCORSO o una riga di lista mancante o rifiutata, una voce non Done, nulla
-ammesso); 2 errore d&apos;uso; 128 + il numero del segnale se interrotto (130
-Ctrl+C, 143 SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
         <translation>%1: &apos;%2&apos; non è nella forma K/N con 0 &lt;= K &lt; N</translation>
     </message>
@@ -372,7 +235,79 @@ Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
 line missing or refused, an entry not Done, nothing admitted); 2 usage;
 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillon-cli [opzioni] PERCORSO...
+Estrae la traccia audio di ogni file video. I PERCORSI che terminano in .lst
+(maiuscolo o minuscolo) sono file di lista, le cui righe vengono aggiunte; il
+PERCORSO - legge i file di origine dallo standard input, uno per riga; ogni
+altro PERCORSO è un file di origine.
+
+Opzioni (quelle non indicate vengono dalle impostazioni della finestra,
+strings.ini):
+  -f, --format NOME        %1
+                           (Original copia la traccia audio così com&apos;è nel
+                           tipo di file adatto al suo codec, .M4A per AAC...;
+                           frequenza, bitrate e mono non si applicano; FLAC
+                           non usa il bitrate, OPUS è sempre a 48000 Hz)
+  -r, --sample-rate HZ     %2
+  -b, --bit-rate KBIT      %3
+  -m, --mono               un solo canale
+  -t, --track TRACCIA      la traccia audio: first (predefinito), una lingua
+                           (eng; la prima se il file non ne ha in quella
+                           lingua) o all (un file per traccia: nome.EXT,
+                           nome [eng].EXT...)
+      --normalize[=LUFS]   porta tutti i file di destinazione allo stesso
+                           volume (predefinito: -16 LUFS integrati, picco reale
+                           al massimo -1 dBTP): una passata di misura, poi un
+                           guadagno lineare; non per Original
+      --no-normalize       mantiene il volume di ogni file di origine
+      --split-chapters     un file per capitolo, se il file di origine ne ha:
+                           nome - 01 - Titolo.EXT (Original taglia sui
+                           pacchetti della traccia, non al campione esatto)
+      --no-split-chapters  un file per ogni file di origine (e traccia)
+      --keep-dates         i file di destinazione prendono la data di modifica
+                           del rispettivo file di origine (predefinito)
+      --no-keep-dates      i file di destinazione hanno la data di creazione
+  -o, --output-dir DIR     la cartella in cui vanno i file audio
+      --numbered           numera i file di destinazione 0, 1, 2... secondo la
+                           posizione nella lista
+      --overwrite          sostituisce i file di destinazione esistenti
+  -j, --jobs N             estrae N file alla volta (predefinito: uno per core
+                           del processore, al massimo 8; da 1 a %4)
+      --from-file FILE     aggiunge i file elencati in FILE, uno per riga;
+                           quelli relativi partono dalla cartella di FILE
+  -0, --null               i file letti dallo standard input (PERCORSO -) o da
+                           --from-file sono separati da NUL (find -print0)
+      --shard K/N          tiene solo i file di origine la cui posizione (da 0)
+                           è K modulo N, prima di analizzare alcunché: così N
+                           macchine si dividono una libreria
+      --probe              ammette i file di origine e ne mostra le
+                           informazioni; nessuna estrazione
+      --save-list FILE     scrive i file di origine ammessi come file di lista;
+                           nessuna estrazione
+      --json               un oggetto JSON per riga invece della riga separata
+                           da tabulazioni: state, source, output, reason,
+                           duration (s)
+  -q, --quiet              non mostra l&apos;avanzamento
+  -h, --help               mostra questo testo
+      --version            mostra la versione del programma
+
+Le opzioni si possono combinare (-mq), avere il valore attaccato (-fMP3) ed
+essere abbreviate se non c&apos;è ambiguità (--out DIR).
+Con più estrazioni insieme, le voci possono terminare in qualsiasi ordine.
+Ogni voce termina con una riga STATO&lt;TAB&gt;ORIGINE&lt;TAB&gt;DESTINAZIONE&lt;TAB&gt;MOTIVO
+sullo standard output; MOTIVO spiega perché una voce è Error, o che cosa una
+voce Done non ha potuto rispettare.
+Una voce che ha prodotto più file (--track all, --split-chapters) ha una riga
+Done per ciascuno.
+Una tabulazione, un a capo o una barra rovesciata in un campo si scrivono
+come \t, \n o \\.
+Ctrl+C (o SIGTERM, SIGHUP) interrompe il batch come il pulsante Interrompi; un
+secondo segnale termina subito.
+Stato di uscita: 0 tutto Done e ogni PERCORSO ammesso; 1 altrimenti (un
+PERCORSO o una riga di lista mancante o rifiutata, una voce non Done, nulla
+ammesso); 2 errore d&apos;uso; 128 + il numero del segnale se interrotto (130
+Ctrl+C, 143 SIGTERM).
+</translation>
     </message>
 </context>
 <context>

@@ -99,137 +99,6 @@
         <translation>%1: 「%2」は 1 から %3 までの数値ではありません</translation>
     </message>
     <message>
-        <source>Usage: quillon-cli [options] PATH...
-Extracts the sound track of each video file. PATHs ending in .lst (any case)
-are list files whose lines are added; - reads sources from standard input,
-one a line; every other PATH is a source.
-
-Options (unset ones come from the window&apos;s settings, strings.ini):
-  -f, --format NAME        %1
-                           (Original copies the sound track as it is into the
-                           file type that suits its codec, .M4A for AAC...;
-                           rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      %3
-  -m, --mono               one channel
-  -t, --track WHICH        the sound track: first (default), a language (eng;
-                           the first when the source has none in it), or all
-                           (one file per track: name.EXT, name [eng].EXT, name [2].EXT)
-      --normalize[=LUFS]   bring every output to the same loudness (default
-                           -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
-      --no-normalize       outputs keep their source&apos;s loudness
-      --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
-      --no-split-chapters  one file per source (and track)
-      --keep-dates         outputs take their source&apos;s modification time (default)
-      --no-keep-dates      outputs are dated when they are made
-  -o, --output-dir DIR     where the audio files go
-      --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
-  -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
-      --from-file FILE     add the sources listed in FILE, one a line; relative
-                           ones are taken from FILE&apos;s folder
-  -0, --null               sources read from standard input (PATH -) or
-                           --from-file are separated by NULs (find -print0)
-      --shard K/N          keep only the sources whose place (from 0) is K modulo
-                           N, before anything is probed: N machines share a library
-      --probe              admit the sources and print their information; no extraction
-      --save-list FILE     write the admitted sources as a list file; no extraction
-      --json               one JSON object a line instead of the tab-separated
-                           line: state, source, output, reason, duration (s)
-  -q, --quiet              no progress display
-  -h, --help               this text
-      --version            the program&apos;s version
-
-Options may be combined (-mq), take attached values (-fMP3) and be shortened
-where that is unambiguous (--out DIR).
-Entries may end in any order when several run at once.
-Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON on standard
-output; REASON says why an Error is one, or what a Done entry could not follow.
-An entry that made several files (--track all, --split-chapters) has a Done
-line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
-Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
-one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
-</source>
-        <translation type="vanished">使用法: quillon-cli [オプション] PATH...
-各動画ファイルの音声トラックを抽出します。.lst で終わる PATH (大文字と
-小文字は区別しません) はリストファイルで、その各行が追加されます。PATH が
-- のときは標準入力からソースを 1 行に 1 つずつ読み込みます。それ以外の
-PATH はソースです。
-
-オプション (指定しないものはウィンドウの設定 strings.ini に従います):
-  -f, --format NAME        %1
-                           (Original は音声トラックを、そのコーデックに合う
-                           ファイル形式へそのままコピーします。AAC なら .M4A
-                           など。サンプルレート、ビットレート、モノラルは適用
-                           されません。FLAC はビットレートを使わず、OPUS は
-                           常に 48000 Hz です)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      %3
-  -m, --mono               モノラル
-  -t, --track WHICH        音声トラック: first (既定)、言語 (eng など。ソース
-                           にその言語のトラックがなければ最初のもの)、または
-                           all (トラックごとに 1 ファイル: name.EXT、
-                           name [eng].EXT、name [2].EXT)
-      --normalize[=LUFS]   すべての出力を同じラウドネスにそろえます (既定は
-                           統合ラウドネス -16 LUFS、トゥルーピーク -1 dBTP
-                           以下)。測定パスの後、線形ゲインを適用します。
-                           Original には使えません
-      --no-normalize       出力はソースのラウドネスを保ちます
-      --split-chapters     チャプターのあるソースは、チャプターごとに 1 つの
-                           ファイルにします: name - 01 - Title.EXT (Original
-                           はサンプル単位ではなく、トラックのパケット単位で
-                           分割します)
-      --no-split-chapters  ソース (とトラック) ごとに 1 ファイル
-      --keep-dates         出力にソースの更新日時を設定します (既定)
-      --no-keep-dates      出力の日時は作成した時刻になります
-  -o, --output-dir DIR     オーディオファイルの出力フォルダー
-      --numbered           出力にリスト内の位置で 0、1、2... と名前を付けます
-      --overwrite          既存の出力ファイルを置き換えます
-  -j, --jobs N             N 個のファイルを同時に抽出します (既定: プロセッサ
-                           コアごとに 1 つ、最大 8。指定できるのは 1 から %4)
-      --from-file FILE     FILE に 1 行に 1 つずつ記載されたソースを追加します。
-                           相対パスは FILE のあるフォルダーを基準にします
-  -0, --null               標準入力 (PATH -) または --from-file から読む
-                           ソースを NUL で区切ります (find -print0)
-      --shard K/N          位置 (0 から) を N で割った余りが K のソースだけを、
-                           プローブの前に残します。N 台のマシンでライブラリを
-                           分担できます
-      --probe              ソースを受け付けて情報を表示します。抽出はしません
-      --save-list FILE     受け付けたソースをリストファイルに書き出します。
-                           抽出はしません
-      --json               タブ区切りの行の代わりに、1 行に 1 つの JSON
-                           オブジェクトを出力します: state、source、output、
-                           reason、duration (秒)
-  -q, --quiet              進行状況を表示しません
-  -h, --help               このヘルプを表示します
-      --version            プログラムのバージョンを表示します
-
-オプションは組み合わせ (-mq)、値の直結 (-fMP3)、あいまいでない範囲での
-省略 (--out DIR) ができます。
-複数を同時に実行すると、項目の終了順序は不定です。
-各項目の終わりに、標準出力へ STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON の
-行を出力します。REASON は Error の理由、または Done の項目で従えなかった
-点を示します。複数のファイルを作成した項目 (--track all、--split-chapters)
-には、ファイルごとに Done の行があります。
-フィールド内のタブ、改行、バックスラッシュは \t、\n、\\ と書き出されます。
-Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括処理を停止
-します。2 回目ですぐに終了します。
-終了ステータス: 0 はすべて Done で、すべての PATH が受け付けられたとき。
-1 はそれ以外 (PATH やリストの行が存在しないか拒否された、Done でない項目
-がある、何も受け付けられなかった)。2 は使用法の誤り。中断されたときは
-128 + シグナル番号 (Ctrl+C は 130、SIGTERM は 143)。
-</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
         <translation>%1: 「%2」は 0 &lt;= K &lt; N を満たす K/N ではありません</translation>
     </message>
@@ -366,7 +235,77 @@ Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
 line missing or refused, an entry not Done, nothing admitted); 2 usage;
 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使用法: quillon-cli [オプション] PATH...
+各動画ファイルの音声トラックを抽出します。.lst で終わる PATH (大文字と
+小文字は区別しません) はリストファイルで、その各行が追加されます。PATH が
+- のときは標準入力からソースを 1 行に 1 つずつ読み込みます。それ以外の
+PATH はソースです。
+
+オプション (指定しないものはウィンドウの設定 strings.ini に従います):
+  -f, --format NAME        %1
+                           (Original は音声トラックを、そのコーデックに合う
+                           ファイル形式へそのままコピーします。AAC なら .M4A
+                           など。サンプルレート、ビットレート、モノラルは適用
+                           されません。FLAC はビットレートを使わず、OPUS は
+                           常に 48000 Hz です)
+  -r, --sample-rate HZ     %2
+  -b, --bit-rate KBIT      %3
+  -m, --mono               モノラル
+  -t, --track WHICH        音声トラック: first (既定)、言語 (eng など。ソース
+                           にその言語のトラックがなければ最初のもの)、または
+                           all (トラックごとに 1 ファイル: name.EXT、
+                           name [eng].EXT など)
+      --normalize[=LUFS]   すべての出力を同じラウドネスにそろえます (既定は
+                           統合ラウドネス -16 LUFS、トゥルーピーク -1 dBTP
+                           以下)。測定パスの後、線形ゲインを適用します。
+                           Original には使えません
+      --no-normalize       出力はソースのラウドネスを保ちます
+      --split-chapters     チャプターのあるソースは、チャプターごとに 1 つの
+                           ファイルにします: name - 01 - Title.EXT (Original
+                           はサンプル単位ではなく、トラックのパケット単位で
+                           分割します)
+      --no-split-chapters  ソース (とトラック) ごとに 1 ファイル
+      --keep-dates         出力にソースの更新日時を設定します
+                           (既定)
+      --no-keep-dates      出力の日時は作成した時刻になります
+  -o, --output-dir DIR     オーディオファイルの出力フォルダー
+      --numbered           出力にリスト内の位置で 0、1、2... と名前を付けます
+      --overwrite          既存の出力ファイルを置き換えます
+  -j, --jobs N             N 個のファイルを同時に抽出します (既定: プロセッサ
+                           コアごとに 1 つ、最大 8。指定できるのは 1 から %4)
+      --from-file FILE     FILE に 1 行に 1 つずつ記載されたソースを追加します。
+                           相対パスは FILE のあるフォルダーを基準にします
+  -0, --null               標準入力 (PATH -) または --from-file から読む
+                           ソースを NUL で区切ります (find -print0)
+      --shard K/N          位置 (0 から) を N で割った余りが K のソースだけを、
+                           プローブの前に残します。N 台のマシンでライブラリを
+                           分担できます
+      --probe              ソースを受け付けて情報を表示します。
+                           抽出はしません
+      --save-list FILE     受け付けたソースをリストファイルに書き出します。
+                           抽出はしません
+      --json               タブ区切りの行の代わりに、1 行に 1 つの JSON
+                           オブジェクトを出力します: state、source、output、
+                           reason、duration (s)
+  -q, --quiet              進行状況を表示しません
+  -h, --help               このヘルプを表示します
+      --version            プログラムのバージョンを表示します
+
+オプションは組み合わせ (-mq)、値の直結 (-fMP3)、あいまいでない範囲での
+省略 (--out DIR) ができます。
+複数を同時に実行すると、項目の終了順序は不定です。
+各項目の終わりに、標準出力へ STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON の
+行を出力します。REASON は Error の理由、または Done の項目で従えなかった
+点を示します。複数のファイルを作成した項目 (--track all、--split-chapters)
+には、ファイルごとに Done の行があります。
+フィールド内のタブ、改行、バックスラッシュは \t、\n、\\ と書き出されます。
+Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括処理を停止
+します。2 回目ですぐに終了します。
+終了ステータス: 0 はすべて Done で、すべての PATH が受け付けられたとき。
+1 はそれ以外 (PATH やリストの行が存在しないか拒否された、Done でない項目
+がある、何も受け付けられなかった)。2 は使用法の誤り。中断されたときは
+128 + シグナル番号 (Ctrl+C は 130、SIGTERM は 143)。
+</translation>
     </message>
 </context>
 <context>

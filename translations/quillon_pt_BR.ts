@@ -99,143 +99,6 @@
         <translation>%1: “%2” não é um número de 1 a %3</translation>
     </message>
     <message>
-        <source>Usage: quillon-cli [options] PATH...
-Extracts the sound track of each video file. PATHs ending in .lst (any case)
-are list files whose lines are added; - reads sources from standard input,
-one a line; every other PATH is a source.
-
-Options (unset ones come from the window&apos;s settings, strings.ini):
-  -f, --format NAME        %1
-                           (Original copies the sound track as it is into the
-                           file type that suits its codec, .M4A for AAC...;
-                           rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      %3
-  -m, --mono               one channel
-  -t, --track WHICH        the sound track: first (default), a language (eng;
-                           the first when the source has none in it), or all
-                           (one file per track: name.EXT, name [eng].EXT, name [2].EXT)
-      --normalize[=LUFS]   bring every output to the same loudness (default
-                           -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
-      --no-normalize       outputs keep their source&apos;s loudness
-      --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
-      --no-split-chapters  one file per source (and track)
-      --keep-dates         outputs take their source&apos;s modification time (default)
-      --no-keep-dates      outputs are dated when they are made
-  -o, --output-dir DIR     where the audio files go
-      --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
-  -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
-      --from-file FILE     add the sources listed in FILE, one a line; relative
-                           ones are taken from FILE&apos;s folder
-  -0, --null               sources read from standard input (PATH -) or
-                           --from-file are separated by NULs (find -print0)
-      --shard K/N          keep only the sources whose place (from 0) is K modulo
-                           N, before anything is probed: N machines share a library
-      --probe              admit the sources and print their information; no extraction
-      --save-list FILE     write the admitted sources as a list file; no extraction
-      --json               one JSON object a line instead of the tab-separated
-                           line: state, source, output, reason, duration (s)
-  -q, --quiet              no progress display
-  -h, --help               this text
-      --version            the program&apos;s version
-
-Options may be combined (-mq), take attached values (-fMP3) and be shortened
-where that is unambiguous (--out DIR).
-Entries may end in any order when several run at once.
-Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON on standard
-output; REASON says why an Error is one, or what a Done entry could not follow.
-An entry that made several files (--track all, --split-chapters) has a Done
-line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
-Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
-one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
-</source>
-        <translation type="vanished">Uso: quillon-cli [opções] CAMINHO...
-Extrai a faixa de áudio de cada arquivo de vídeo. CAMINHOs terminados em .lst
-(maiúsculas ou minúsculas) são arquivos de lista cujas linhas são adicionadas;
-- lê as origens da entrada padrão, uma por linha; qualquer outro CAMINHO é uma
-origem.
-
-Opções (as omitidas vêm das configurações da janela, strings.ini):
-  -f, --format FORMATO     o formato, um destes:
-        %1
-                           (Original copia a faixa de áudio como está para o
-                           tipo de arquivo adequado ao seu codec, .M4A para
-                           AAC...; taxa de amostragem, taxa de bits e mono não
-                           se aplicam; FLAC não usa taxa de bits, OPUS é
-                           sempre 48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      a taxa de bits em kbit/s, uma destas:
-        %3
-  -m, --mono               um canal
-  -t, --track FAIXA        a faixa de áudio: first (padrão), um idioma (eng;
-                           a primeira se a origem não tiver nenhuma nele) ou
-                           all (um arquivo por faixa: nome.EXT, nome [eng].EXT,
-                           nome [2].EXT)
-      --normalize[=LUFS]   levar todas as saídas ao mesmo volume (padrão
-                           -16 LUFS integrados, pico real no máximo -1 dBTP):
-                           uma passagem de medição e depois um ganho linear;
-                           não vale para Original
-      --no-normalize       as saídas mantêm o volume da origem
-      --split-chapters     um arquivo por capítulo de uma origem que os tenha:
-                           nome - 01 - Título.EXT (Original corta nos pacotes
-                           da faixa, não na amostra exata)
-      --no-split-chapters  um arquivo por origem (e faixa)
-      --keep-dates         as saídas recebem a data de modificação da origem
-                           (padrão)
-      --no-keep-dates      as saídas ficam com a data em que são criadas
-  -o, --output-dir PASTA   onde os arquivos de áudio são gravados
-      --numbered           nomear as saídas 0, 1, 2... pela posição na lista
-      --overwrite          substituir arquivos de saída existentes
-  -j, --jobs N             extrair N arquivos ao mesmo tempo (padrão: um por
-                           núcleo do processador, no máximo 8; de 1 a %4)
-      --from-file ARQUIVO  adicionar as origens listadas em ARQUIVO, uma por
-                           linha; as relativas partem da pasta de ARQUIVO
-  -0, --null               as origens lidas da entrada padrão (CAMINHO -) ou de
-                           --from-file são separadas por NUL (find -print0)
-      --shard K/N          manter só as origens cuja posição (a partir de 0) é
-                           K módulo N, antes de qualquer análise: assim N
-                           máquinas dividem uma biblioteca
-      --probe              admitir as origens e mostrar suas informações; sem
-                           extração
-      --save-list ARQUIVO  gravar as origens admitidas como arquivo de lista;
-                           sem extração
-      --json               um objeto JSON por linha em vez da linha separada
-                           por tabulações: state, source, output, reason,
-                           duration (em segundos)
-  -q, --quiet              sem exibição de progresso
-  -h, --help               este texto
-      --version            a versão do programa
-
-As opções podem ser combinadas (-mq), receber valores colados (-fMP3) e ser
-abreviadas quando não houver ambiguidade (--out PASTA).
-As tarefas podem terminar em qualquer ordem quando várias rodam ao mesmo tempo.
-Cada tarefa termina com uma linha na saída padrão:
-  ESTADO&lt;TAB&gt;ORIGEM&lt;TAB&gt;SAÍDA&lt;TAB&gt;MOTIVO
-MOTIVO diz por que uma tarefa terminou em Error, ou o que uma tarefa Done não
-pôde respeitar.
-Uma tarefa que gerou vários arquivos (--track all, --split-chapters) tem uma
-linha Done para cada um.
-Tabulação, quebra de linha ou barra invertida dentro de um campo são escritas
-como \t, \n ou \\.
-Ctrl+C (ou SIGTERM, SIGHUP) para o lote como o botão Parar; um segundo sinal
-encerra imediatamente.
-Código de saída: 0 tudo Done e todos os CAMINHOs admitidos; 1 caso contrário
-(um CAMINHO ou linha de lista ausente ou recusado, uma tarefa não Done, nada
-admitido); 2 erro de uso; 128 + o número do sinal quando interrompido
-(130 Ctrl+C, 143 SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
         <translation>%1: “%2” não está na forma K/N com 0 &lt;= K &lt; N</translation>
     </message>
@@ -372,7 +235,79 @@ Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
 line missing or refused, an entry not Done, nothing admitted); 2 usage;
 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillon-cli [opções] CAMINHO...
+Extrai a faixa de áudio de cada arquivo de vídeo. CAMINHOs terminados em .lst
+(maiúsculas ou minúsculas) são arquivos de lista cujas linhas são adicionadas;
+- lê as origens da entrada padrão, uma por linha; qualquer outro CAMINHO é uma
+origem.
+
+Opções (as omitidas vêm das configurações da janela, strings.ini):
+  -f, --format FORMATO     %1
+                           (Original copia a faixa de áudio como está para o
+                           tipo de arquivo adequado ao seu codec, .M4A para
+                           AAC...; taxa de amostragem, taxa de bits e mono não
+                           se aplicam; FLAC não usa taxa de bits, OPUS é
+                           sempre 48000 Hz)
+  -r, --sample-rate HZ     %2
+  -b, --bit-rate KBIT      %3
+  -m, --mono               um canal
+  -t, --track FAIXA        a faixa de áudio: first (padrão), um idioma (eng;
+                           a primeira se a origem não tiver nenhuma nele) ou
+                           all (um arquivo por faixa: nome.EXT,
+                           nome [eng].EXT...)
+      --normalize[=LUFS]   levar todas as saídas ao mesmo volume (padrão
+                           -16 LUFS integrados, pico real no máximo -1 dBTP):
+                           uma passagem de medição e depois um ganho linear;
+                           não vale para Original
+      --no-normalize       as saídas mantêm o volume da origem
+      --split-chapters     um arquivo por capítulo de uma origem que os tenha:
+                           nome - 01 - Título.EXT (Original corta nos pacotes
+                           da faixa, não na amostra exata)
+      --no-split-chapters  um arquivo por origem (e faixa)
+      --keep-dates         as saídas recebem a data de modificação da origem
+                           (padrão)
+      --no-keep-dates      as saídas ficam com a data em que são criadas
+  -o, --output-dir PASTA   onde os arquivos de áudio são gravados
+      --numbered           nomear as saídas 0, 1, 2... pela posição na lista
+      --overwrite          substituir arquivos de saída existentes
+  -j, --jobs N             extrair N arquivos ao mesmo tempo (padrão: um por
+                           núcleo do processador, no máximo 8; de 1 a %4)
+      --from-file ARQUIVO  adicionar as origens listadas em ARQUIVO, uma por
+                           linha; as relativas partem da pasta de ARQUIVO
+  -0, --null               as origens lidas da entrada padrão (CAMINHO -) ou de
+                           --from-file são separadas por NUL (find -print0)
+      --shard K/N          manter só as origens cuja posição (a partir de 0) é
+                           K módulo N, antes de qualquer análise: assim N
+                           máquinas dividem uma biblioteca
+      --probe              admitir as origens e mostrar suas informações; sem
+                           extração
+      --save-list ARQUIVO  gravar as origens admitidas como arquivo de lista;
+                           sem extração
+      --json               um objeto JSON por linha em vez da linha separada
+                           por tabulações: state, source, output, reason,
+                           duration (s)
+  -q, --quiet              sem exibição de progresso
+  -h, --help               este texto
+      --version            a versão do programa
+
+As opções podem ser combinadas (-mq), receber valores colados (-fMP3) e ser
+abreviadas quando não houver ambiguidade (--out PASTA).
+As tarefas podem terminar em qualquer ordem quando várias rodam ao mesmo tempo.
+Cada tarefa termina com uma linha na saída padrão:
+  ESTADO&lt;TAB&gt;ORIGEM&lt;TAB&gt;SAÍDA&lt;TAB&gt;MOTIVO
+MOTIVO diz por que uma tarefa terminou em Error, ou o que uma tarefa Done não
+pôde respeitar.
+Uma tarefa que gerou vários arquivos (--track all, --split-chapters) tem uma
+linha Done para cada um.
+Tabulação, quebra de linha ou barra invertida dentro de um campo são escritas
+como \t, \n ou \\.
+Ctrl+C (ou SIGTERM, SIGHUP) para o lote como o botão Parar; um segundo sinal
+encerra imediatamente.
+Código de saída: 0 tudo Done e todos os CAMINHOs admitidos; 1 caso contrário
+(um CAMINHO ou linha de lista ausente ou recusado, uma tarefa não Done, nada
+admitido); 2 erro de uso; 128 + o número do sinal quando interrompido
+(130 Ctrl+C, 143 SIGTERM).
+</translation>
     </message>
 </context>
 <context>

@@ -99,143 +99,6 @@
         <translation>%1: «%2» — не число от 1 до %3</translation>
     </message>
     <message>
-        <source>Usage: quillon-cli [options] PATH...
-Extracts the sound track of each video file. PATHs ending in .lst (any case)
-are list files whose lines are added; - reads sources from standard input,
-one a line; every other PATH is a source.
-
-Options (unset ones come from the window&apos;s settings, strings.ini):
-  -f, --format NAME        %1
-                           (Original copies the sound track as it is into the
-                           file type that suits its codec, .M4A for AAC...;
-                           rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      %3
-  -m, --mono               one channel
-  -t, --track WHICH        the sound track: first (default), a language (eng;
-                           the first when the source has none in it), or all
-                           (one file per track: name.EXT, name [eng].EXT, name [2].EXT)
-      --normalize[=LUFS]   bring every output to the same loudness (default
-                           -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
-      --no-normalize       outputs keep their source&apos;s loudness
-      --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
-      --no-split-chapters  one file per source (and track)
-      --keep-dates         outputs take their source&apos;s modification time (default)
-      --no-keep-dates      outputs are dated when they are made
-  -o, --output-dir DIR     where the audio files go
-      --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
-  -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
-      --from-file FILE     add the sources listed in FILE, one a line; relative
-                           ones are taken from FILE&apos;s folder
-  -0, --null               sources read from standard input (PATH -) or
-                           --from-file are separated by NULs (find -print0)
-      --shard K/N          keep only the sources whose place (from 0) is K modulo
-                           N, before anything is probed: N machines share a library
-      --probe              admit the sources and print their information; no extraction
-      --save-list FILE     write the admitted sources as a list file; no extraction
-      --json               one JSON object a line instead of the tab-separated
-                           line: state, source, output, reason, duration (s)
-  -q, --quiet              no progress display
-  -h, --help               this text
-      --version            the program&apos;s version
-
-Options may be combined (-mq), take attached values (-fMP3) and be shortened
-where that is unambiguous (--out DIR).
-Entries may end in any order when several run at once.
-Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON on standard
-output; REASON says why an Error is one, or what a Done entry could not follow.
-An entry that made several files (--track all, --split-chapters) has a Done
-line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
-Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
-one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
-</source>
-        <translation type="vanished">Использование: quillon-cli [параметры] ПУТЬ...
-Извлекает звуковую дорожку из каждого видеофайла. ПУТИ с окончанием .lst
-(в любом регистре) — файлы списков, их строки добавляются; - читает
-источники со стандартного ввода, по одному на строку; любой другой ПУТЬ —
-источник.
-
-Параметры (незаданные берутся из настроек окна, strings.ini):
-  -f, --format ФОРМАТ      формат, одно из значений:
-        %1
-                           (Original копирует звуковую дорожку как есть в тип
-                           файла, подходящий её кодеку: .M4A для AAC...;
-                           частота, битрейт и моно к нему не относятся; FLAC
-                           не использует битрейт, OPUS — всегда 48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      битрейт в kbit/s, одно из значений:
-        %3
-  -m, --mono               один канал
-  -t, --track ДОРОЖКА      звуковая дорожка: first (по умолчанию), код языка
-                           (eng; первая, если на этом языке дорожки нет) или
-                           all (по файлу на дорожку: имя.EXT, имя [eng].EXT,
-                           имя [2].EXT)
-      --normalize[=LUFS]   привести все выходные файлы к одной громкости (по
-                           умолчанию интегральная -16 LUFS, истинный пик не
-                           выше -1 dBTP): проход измерения, затем линейное
-                           усиление; не для Original
-      --no-normalize       сохранять громкость источника
-      --split-chapters     по файлу на каждую главу источника с главами:
-                           имя - 01 - Название.EXT (Original режет по пакетам
-                           дорожки, а не с точностью до отсчёта)
-      --no-split-chapters  по файлу на источник (и дорожку)
-      --keep-dates         выходные файлы получают время изменения источника
-                           (по умолчанию)
-      --no-keep-dates      выходные файлы получают время своего создания
-  -o, --output-dir ПАПКА   куда записывать аудиофайлы
-      --numbered           называть выходные файлы 0, 1, 2... по месту в списке
-      --overwrite          заменять существующие выходные файлы
-  -j, --jobs N             извлекать N файлов одновременно (по умолчанию по
-                           одному на ядро процессора, не более 8; от 1 до %4)
-      --from-file ФАЙЛ     добавить источники, перечисленные в ФАЙЛЕ, по одному
-                           на строку; относительные пути отсчитываются от
-                           папки ФАЙЛА
-  -0, --null               источники со стандартного ввода (ПУТЬ -) или из
-                           --from-file разделены символами NUL (find -print0)
-      --shard K/N          оставить только источники, чей номер (с 0) равен K
-                           по модулю N, до какой-либо проверки: так N машин
-                           делят между собой одну библиотеку
-      --probe              принять источники и вывести сведения о них; без
-                           извлечения
-      --save-list ФАЙЛ     записать принятые источники в файл списка; без
-                           извлечения
-      --json               по объекту JSON на строку вместо строки с
-                           табуляциями: state, source, output, reason,
-                           duration (в секундах)
-  -q, --quiet              не показывать ход выполнения
-  -h, --help               этот текст
-      --version            версия программы
-
-Параметры можно объединять (-mq), указывать значения слитно (-fMP3)
-и сокращать, если сокращение однозначно (--out ПАПКА).
-Задания, идущие одновременно, могут завершаться в любом порядке.
-Каждое задание завершается на стандартном выводе строкой
-  СОСТОЯНИЕ&lt;TAB&gt;ИСТОЧНИК&lt;TAB&gt;РЕЗУЛЬТАТ&lt;TAB&gt;ПРИЧИНА
-ПРИЧИНА объясняет, почему задание завершилось с Error, или что не удалось
-соблюсти в задании, завершённом с Done.
-Задание, создавшее несколько файлов (--track all, --split-chapters), выводит
-строку Done для каждого из них.
-Табуляция, перевод строки и обратная косая черта внутри поля записываются как
-\t, \n и \\.
-Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как кнопка «Стоп»; второй
-сигнал завершает программу сразу.
-Код выхода: 0 — все задания Done и все ПУТИ приняты; 1 — в остальных случаях
-(ПУТЬ или строка списка отсутствует или отклонена, задание не Done, ничего
-не принято); 2 — ошибка в параметрах; 128 + номер сигнала при прерывании
-(130 — Ctrl+C, 143 — SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
         <translation>%1: «%2» не имеет вида K/N, где 0 &lt;= K &lt; N</translation>
     </message>
@@ -372,7 +235,78 @@ Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
 line missing or refused, an entry not Done, nothing admitted); 2 usage;
 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: quillon-cli [параметры] ПУТЬ...
+Извлекает звуковую дорожку из каждого видеофайла. ПУТИ с окончанием .lst
+(в любом регистре) — файлы списков, их строки добавляются; - читает
+источники со стандартного ввода, по одному на строку; любой другой ПУТЬ —
+источник.
+
+Параметры (незаданные берутся из настроек окна, strings.ini):
+  -f, --format ФОРМАТ      %1
+                           (Original копирует звуковую дорожку как есть в тип
+                           файла, подходящий её кодеку: .M4A для AAC...;
+                           частота, битрейт и моно к нему не относятся; FLAC
+                           не использует битрейт, OPUS — всегда 48000 Hz)
+  -r, --sample-rate HZ     %2
+  -b, --bit-rate KBIT      %3
+  -m, --mono               один канал
+  -t, --track ДОРОЖКА      звуковая дорожка: first (по умолчанию), код языка
+                           (eng; первая, если на этом языке дорожки нет) или
+                           all (по файлу на дорожку: имя.EXT, имя [eng].EXT...)
+      --normalize[=LUFS]   привести все выходные файлы к одной громкости (по
+                           умолчанию интегральная -16 LUFS, истинный пик не
+                           выше -1 dBTP): проход измерения, затем линейное
+                           усиление; не для Original
+      --no-normalize       сохранять громкость источника
+      --split-chapters     по файлу на каждую главу источника с главами:
+                           имя - 01 - Название.EXT (Original режет по пакетам
+                           дорожки, а не с точностью до отсчёта)
+      --no-split-chapters  по файлу на источник (и дорожку)
+      --keep-dates         выходные файлы получают время изменения источника
+                           (по умолчанию)
+      --no-keep-dates      выходные файлы получают время своего создания
+  -o, --output-dir ПАПКА   куда записывать аудиофайлы
+      --numbered           называть выходные файлы 0, 1, 2... по месту в списке
+      --overwrite          заменять существующие выходные файлы
+  -j, --jobs N             извлекать N файлов одновременно (по умолчанию по
+                           одному на ядро процессора, не более 8; от 1 до %4)
+      --from-file ФАЙЛ     добавить источники, перечисленные в ФАЙЛЕ, по одному
+                           на строку; относительные пути отсчитываются от
+                           папки ФАЙЛА
+  -0, --null               источники со стандартного ввода (ПУТЬ -) или из
+                           --from-file разделены символами NUL (find -print0)
+      --shard K/N          оставить только источники, чей номер (с 0) равен K
+                           по модулю N, до какой-либо проверки: так N машин
+                           делят между собой одну библиотеку
+      --probe              принять источники и вывести сведения о них; без
+                           извлечения
+      --save-list ФАЙЛ     записать принятые источники в файл списка; без
+                           извлечения
+      --json               по объекту JSON на строку вместо строки с
+                           табуляциями: state, source, output, reason,
+                           duration (s)
+  -q, --quiet              не показывать ход выполнения
+  -h, --help               этот текст
+      --version            версия программы
+
+Параметры можно объединять (-mq), указывать значения слитно (-fMP3)
+и сокращать, если сокращение однозначно (--out ПАПКА).
+Задания, идущие одновременно, могут завершаться в любом порядке.
+Каждое задание завершается на стандартном выводе строкой
+  СОСТОЯНИЕ&lt;TAB&gt;ИСТОЧНИК&lt;TAB&gt;РЕЗУЛЬТАТ&lt;TAB&gt;ПРИЧИНА
+ПРИЧИНА объясняет, почему задание завершилось с Error, или что не удалось
+соблюсти в задании, завершённом с Done.
+Задание, создавшее несколько файлов (--track all, --split-chapters), выводит
+строку Done для каждого из них.
+Табуляция, перевод строки и обратная косая черта внутри поля записываются как
+\t, \n и \\.
+Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как кнопка «Стоп»; второй
+сигнал завершает программу сразу.
+Код выхода: 0 — все задания Done и все ПУТИ приняты; 1 — в остальных случаях
+(ПУТЬ или строка списка отсутствует или отклонена, задание не Done, ничего
+не принято); 2 — ошибка в параметрах; 128 + номер сигнала при прерывании
+(130 — Ctrl+C, 143 — SIGTERM).
+</translation>
     </message>
 </context>
 <context>

@@ -99,126 +99,6 @@
         <translation>%1：“%2”不是 1 到 %3 之间的数字</translation>
     </message>
     <message>
-        <source>Usage: quillon-cli [options] PATH...
-Extracts the sound track of each video file. PATHs ending in .lst (any case)
-are list files whose lines are added; - reads sources from standard input,
-one a line; every other PATH is a source.
-
-Options (unset ones come from the window&apos;s settings, strings.ini):
-  -f, --format NAME        %1
-                           (Original copies the sound track as it is into the
-                           file type that suits its codec, .M4A for AAC...;
-                           rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      %3
-  -m, --mono               one channel
-  -t, --track WHICH        the sound track: first (default), a language (eng;
-                           the first when the source has none in it), or all
-                           (one file per track: name.EXT, name [eng].EXT, name [2].EXT)
-      --normalize[=LUFS]   bring every output to the same loudness (default
-                           -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
-      --no-normalize       outputs keep their source&apos;s loudness
-      --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
-      --no-split-chapters  one file per source (and track)
-      --keep-dates         outputs take their source&apos;s modification time (default)
-      --no-keep-dates      outputs are dated when they are made
-  -o, --output-dir DIR     where the audio files go
-      --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
-  -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
-      --from-file FILE     add the sources listed in FILE, one a line; relative
-                           ones are taken from FILE&apos;s folder
-  -0, --null               sources read from standard input (PATH -) or
-                           --from-file are separated by NULs (find -print0)
-      --shard K/N          keep only the sources whose place (from 0) is K modulo
-                           N, before anything is probed: N machines share a library
-      --probe              admit the sources and print their information; no extraction
-      --save-list FILE     write the admitted sources as a list file; no extraction
-      --json               one JSON object a line instead of the tab-separated
-                           line: state, source, output, reason, duration (s)
-  -q, --quiet              no progress display
-  -h, --help               this text
-      --version            the program&apos;s version
-
-Options may be combined (-mq), take attached values (-fMP3) and be shortened
-where that is unambiguous (--out DIR).
-Entries may end in any order when several run at once.
-Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON on standard
-output; REASON says why an Error is one, or what a Done entry could not follow.
-An entry that made several files (--track all, --split-chapters) has a Done
-line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
-Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
-one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
-</source>
-        <translation type="vanished">用法：quillon-cli [选项] PATH...
-提取每个视频文件的音轨。以 .lst 结尾（不区分大小写）的 PATH 是列表文件，
-其中各行会被加入；PATH 为 - 时从标准输入读取源文件，每行一个；其他 PATH
-均为源文件。
-
-选项（未指定的选项取自窗口的设置，即 strings.ini）：
-  -f, --format NAME        %1
-                           （Original 将音轨原样复制到适合其编解码器的文件
-                           类型，如 AAC 对应 .M4A……；采样率、比特率和单声道
-                           不适用；FLAC 不使用比特率，OPUS 始终为 48000 Hz）
-  -r, --sample-rate HZ     %2
-  -b, --bit-rate KBIT      %3
-  -m, --mono               单声道
-  -t, --track WHICH        音轨：first（默认）、一种语言（如 eng；源文件中
-                           没有该语言时取第一条）或 all（每条音轨一个文件：
-                           name.EXT、name [eng].EXT、name [2].EXT）
-      --normalize[=LUFS]   将每个输出文件调整到相同响度（默认综合响度
-                           -16 LUFS，真峰值不超过 -1 dBTP）：先测量一遍，
-                           再施加线性增益；不适用于 Original
-      --no-normalize       输出文件保留源文件的响度
-      --split-chapters     源文件有章节时，每个章节一个文件：
-                           name - 01 - Title.EXT（Original 按音轨的数据包
-                           切分，不精确到采样）
-      --no-split-chapters  每个源文件（及音轨）一个文件
-      --keep-dates         输出文件采用源文件的修改时间（默认）
-      --no-keep-dates      输出文件的日期为其生成时间
-  -o, --output-dir DIR     音频文件的输出文件夹
-      --numbered           按列表中的位置将输出文件命名为 0、1、2...
-      --overwrite          替换已有的输出文件
-  -j, --jobs N             同时提取 N 个文件（默认：每个处理器核心一个，
-                           最多 8 个；可为 1 到 %4）
-      --from-file FILE     加入 FILE 中列出的源文件，每行一个；相对路径
-                           以 FILE 所在的文件夹为准
-  -0, --null               从标准输入（PATH -）或 --from-file 读取的源文件
-                           以 NUL 分隔（find -print0）
-      --shard K/N          在探测之前只保留位置（从 0 起）模 N 余 K 的源文件：
-                           N 台机器可分担同一个媒体库
-      --probe              接纳源文件并输出其信息；不提取
-      --save-list FILE     将接纳的源文件写为列表文件；不提取
-      --json               每行输出一个 JSON 对象，而非制表符分隔的行：
-                           state、source、output、reason、duration（秒）
-  -q, --quiet              不显示进度
-  -h, --help               显示此帮助
-      --version            显示程序版本
-
-选项可以合并（-mq），可以直接附带值（-fMP3），在无歧义时可以缩写
-（--out DIR）。
-同时运行多个提取时，各条目可能以任意顺序结束。
-每个条目结束时在标准输出打印一行 STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON；
-REASON 说明 Error 的原因，或 Done 条目未能照办之处。
-生成多个文件的条目（--track all、--split-chapters）每个文件各有一行 Done。
-字段中的制表符、换行符或反斜杠写作 \t、\n 或 \\。
-Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；第二次则立即
-结束。
-退出状态：0 表示全部 Done 且每个 PATH 都被接纳；1 表示其他情况（有 PATH 或
-列表行缺失或被拒绝、有条目未 Done、没有接纳任何内容）；2 表示用法错误；
-被中断时为 128 + 信号编号（Ctrl+C 为 130，SIGTERM 为 143）。
-</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
         <translation>%1：“%2”不是满足 0 &lt;= K &lt; N 的 K/N</translation>
     </message>
@@ -355,7 +235,67 @@ Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
 line missing or refused, an entry not Done, nothing admitted); 2 usage;
 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillon-cli [选项] PATH...
+提取每个视频文件的音轨。以 .lst 结尾（不区分大小写）的 PATH 是列表文件，
+其中各行会被加入；PATH 为 - 时从标准输入读取源文件，每行一个；其他 PATH
+均为源文件。
+
+选项（未指定的选项取自窗口的设置，即 strings.ini）：
+  -f, --format NAME        %1
+                           （Original 将音轨原样复制到适合其编解码器的文件
+                           类型，如 AAC 对应 .M4A……；采样率、比特率和单声道
+                           不适用；FLAC 不使用比特率，OPUS 始终为 48000 Hz）
+  -r, --sample-rate HZ     %2
+  -b, --bit-rate KBIT      %3
+  -m, --mono               单声道
+  -t, --track WHICH        音轨：first（默认）、一种语言（如 eng；源文件中
+                           没有该语言时取第一条）或 all（每条音轨一个文件：
+                           name.EXT、name [eng].EXT 等）
+      --normalize[=LUFS]   将每个输出文件调整到相同响度（默认综合响度
+                           -16 LUFS，真峰值不超过 -1 dBTP）：先测量一遍，
+                           再施加线性增益；不适用于 Original
+      --no-normalize       输出文件保留源文件的响度
+      --split-chapters     源文件有章节时，每个章节一个文件：
+                           name - 01 - Title.EXT（Original 按音轨的数据包
+                           切分，不精确到采样）
+      --no-split-chapters  每个源文件（及音轨）一个文件
+      --keep-dates         输出文件采用源文件的修改时间
+                           （默认）
+      --no-keep-dates      输出文件的日期为其生成时间
+  -o, --output-dir DIR     音频文件的输出文件夹
+      --numbered           按列表中的位置将输出文件命名为 0、1、2...
+      --overwrite          替换已有的输出文件
+  -j, --jobs N             同时提取 N 个文件（默认：每个处理器核心一个，
+                           最多 8 个；可为 1 到 %4）
+      --from-file FILE     加入 FILE 中列出的源文件，每行一个；相对路径
+                           以 FILE 所在的文件夹为准
+  -0, --null               从标准输入（PATH -）或 --from-file 读取的源文件
+                           以 NUL 分隔（find -print0）
+      --shard K/N          在探测之前只保留位置（从 0 起）模 N 余 K 的源文件：
+                           N 台机器可分担同一个媒体库
+      --probe              接纳源文件并输出其信息；
+                           不提取
+      --save-list FILE     将接纳的源文件写为列表文件；
+                           不提取
+      --json               每行输出一个 JSON 对象，而非制表符分隔的行：
+                           state、source、output、reason、duration（s）
+  -q, --quiet              不显示进度
+  -h, --help               显示此帮助
+      --version            显示程序版本
+
+选项可以合并（-mq），可以直接附带值（-fMP3），在无歧义时可以缩写
+（--out DIR）。
+同时运行多个提取时，各条目可能以任意顺序结束。
+每个条目结束时在标准输出打印一行 STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON；
+REASON 说明 Error 的原因，或 Done 条目未能照办之处。
+生成多个文件的条目（--track all、--split-chapters）每个文件各有一行 Done。
+字段中的制表符、换行符或反斜杠写作 \t、\n 或 \\。
+Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；第二次则立即
+结束。
+退出状态：0 表示全部 Done 且每个 PATH 都被接纳；1 表示其他情况（有 PATH 或
+列表行缺失或被拒绝、有条目未 Done、没有接纳任何内容）；2 表示用法错误；
+被中断时为 128 + 信号编号（Ctrl+C 为 130，SIGTERM 为 143）。
+</translation>
     </message>
 </context>
 <context>

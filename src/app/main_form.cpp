@@ -273,6 +273,10 @@ void TfrmMain::CreateLeftPanel()
     };
     for (const ButtonSpec &spec : buttons)
         MakeButton(panelLeft, spec);
+    // A caption longer than the button (another language) widens it, within
+    // the panel.
+    for (TTeButton *b : {btnBatch, btnOption, btnHelp})
+        b->resize(std::clamp(b->NeededWidth(), b->width(), LeftWidth - b->x() - 4), b->height());
     labelInfo = label(panelLeft, "", 14, 208);
     labelInfo->setObjectName("labelInfo");
     labelInfo->AutoSize = false;
@@ -328,6 +332,12 @@ void TfrmMain::CreateBatchPanel()
     };
     for (const ButtonSpec &spec : buttons)
         MakeButton(batchButtons, spec);
+    // A caption longer than its button (another language) widens it into
+    // the gap before the next one.
+    for (const ButtonSpec &spec : buttons) {
+        TTeButton *b = this->*spec.Slot;
+        b->resize(std::clamp(b->NeededWidth(), b->width(), b->width() + 12), b->height());
+    }
 
     // The status bar: the progress bar in panel 0, the status text in panel 1.
     sbConvert = new TTeStatusBar(batchButtons);

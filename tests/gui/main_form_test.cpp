@@ -24,6 +24,7 @@
 #include "skin/frame/te_message.h"
 
 #include <QAccessible>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -977,7 +978,8 @@ TEST_F(Window, TheEndOfABatchIsNotifiedOnlyWhenTheWindowIsNotActive)
 
 // Whatever font the system substitutes, no text of the window is cut and no
 // label covers a box. The suite runs this once with the fonts the window is
-// designed for and once with a fresh Debian system's DejaVu only, which is wider.
+// designed for, once with a fresh Debian system's DejaVu only, which is wider,
+// and in every language the program ships.
 using WindowFonts = Window;
 
 TEST_F(WindowFonts, NoTextIsCutOrCovered)
@@ -1006,8 +1008,42 @@ TEST_F(WindowFonts, NoTextIsCutOrCovered)
             if (auto *c = qobject_cast<TTeCheckBox *>(w)) {
                 EXPECT_LE(c->MeasuredWidth(), c->width()) << name << " \"" << c->Caption().toStdString() << "\"";
             }
+            if (auto *b = qobject_cast<TTeButton *>(w)) {
+                EXPECT_LE(b->NeededWidth(), b->width()) << name << " \"" << b->Caption().toStdString() << "\"";
+            }
         }
     }
+}
+
+// Help opens the manual shipped beside the program, read offline; without
+// one, and the maker's link always, the project's homepage.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> Opened;
+public slots:
+    void open(const QUrl &url) { Opened.push_back(url); }
+};
+
+TEST_F(Window, HelpOpensTheManualAndTheLinkTheHomepage)
+{
+    UrlCatcher caught;
+    for (const char *scheme : {"file", "https"})
+        QDesktopServices::setUrlHandler(scheme, &caught, "open");
+    open();
+    click("btnHelp");
+    ASSERT_EQ(caught.Opened.size(), 1u);
+    EXPECT_EQ(caught.Opened[0].toString().toStdString(), HomepageUrl) << "no manual here";
+    fs::create_directory(programDir.file("doc"));
+    WriteFile(programDir.file("doc/manual.html"), "<html></html>");
+    click("btnHelp");
+    ASSERT_EQ(caught.Opened.size(), 2u);
+    EXPECT_EQ(caught.Opened[1], QUrl::fromLocalFile(QString::fromStdString(programDir.file("doc/manual.html"))));
+    form->labelHomeClick();
+    ASSERT_EQ(caught.Opened.size(), 3u);
+    EXPECT_EQ(caught.Opened[2].toString().toStdString(), HomepageUrl);
+    for (const char *scheme : {"file", "https"})
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 // The list's columns: Information as wide as its texts, a long path losing
@@ -1227,3 +1263,5 @@ TEST_F(Window, TheThemeBoxSwitchesTheWholeWindowAndIsKept)
     EXPECT_EQ(face(), light);
     QApplication::setPalette(QPalette()); // the other tests' palette
 }
+
+#include "main_form_test.moc"

@@ -1,7 +1,9 @@
+#include "platform/translation.h"
 #include "theme/msstyles/theme_msux.h"
 #include "theme/te_theme_manager.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -12,5 +14,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // As the program does at start-up.
     quillon::TteThemeManager::Instance().RegisterThemeClass(quillon::TTeThemeMsStyles::ThemeClass());
+    // The window in another language, with the build's translations.
+    if (const QString language = qEnvironmentVariable("QUILLON_TEST_LANGUAGE"); !language.isEmpty()) {
+        QLocale::setDefault(QLocale(language));
+        quillon::InstallTranslations(QUILLON_PROGRAM_DIR "/");
+    }
     return RUN_ALL_TESTS();
 }

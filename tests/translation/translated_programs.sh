@@ -29,4 +29,21 @@ said=$(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$tmp/program/quillon-cli" --bogus 2>
 [ "$said" = "quillon-cli: unbekannte Option --bogus (siehe --help)" ] || fail "in German: $said"
 said=$(LANG=C LC_ALL=C "$tmp/program/quillon-cli" --bogus 2>&1 || true)
 [ "$said" = "quillon-cli: unknown option --bogus (see --help)" ] || fail "in English: $said"
+# The translations that ship: whole, for the texts the code has now.
+python3 "$top/tests/translation/check_translations.py" "$tmp/quillon.ts" "$top"/translations/quillon_*.ts ||
+    fail "the translations"
+# Each language's help for the terminal stays within 80 columns, with the
+# lists the program fills in (a Chinese or Japanese character takes two).
+for ts in "$top"/translations/quillon_*.ts; do
+    lang=$(basename "$ts" .ts); lang=${lang#quillon_}
+    for program in quillon-cli quillon; do
+        LANGUAGE=$lang LANG=$lang.UTF-8 LC_ALL=C.UTF-8 "$build/$program" --help | python3 -c '
+import sys, unicodedata
+for line in sys.stdin.read().splitlines():
+    width = sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+    if width > 80:
+        print(f"{width} columns: {line}")
+        sys.exit(1)' || fail "$program --help in $lang"
+    done
+done
 echo "translations: OK"

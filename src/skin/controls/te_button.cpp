@@ -152,20 +152,34 @@ void TTeButton::PrepareGlyph(TteBitmap &out) const
         }
 }
 
-QRect TTeButton::ContentRect(QSize glyph) const
+QString TTeButton::ShownCaption(QSize glyph) const
+{
+    // Blanks that pad a caption never push it out of its button: a caption
+    // too long for the button with them (another language) loses them.
+    if (WordWrap || !Caption_.endsWith(' ') || ContentRect(glyph, Caption_).width() <= width() - 8)
+        return Caption_;
+    QString trimmed = Caption_;
+    while (trimmed.endsWith(' '))
+        trimmed.chop(1);
+    return trimmed;
+}
+
+QRect TTeButton::ContentRect(QSize glyph) const { return ContentRect(glyph, ShownCaption(glyph)); }
+
+QRect TTeButton::ContentRect(QSize glyph, const QString &caption) const
 {
     QColor colour;
     const QFontMetrics metrics(StateFont(colour));
     QRect r;
     if (!WordWrap) {
-        const QRect text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextSingleLine, Caption_);
+        const QRect text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextSingleLine, caption);
         r = QRect(0, 0, text.width(), metrics.height());
     } else {
         r = QRect(0, 0, width() - Spacing - glyph.width() - 10, height() - Spacing - glyph.height() - 10);
     }
-    if (Caption_.isEmpty())
+    if (caption.isEmpty())
         r.setLeft(r.left() - 2);
-    if (!Caption_.contains('&'))
+    if (!caption.contains('&'))
         r.setRight(r.right() + metrics.horizontalAdvance('&'));
     if (!glyph.isEmpty()) {
         if (Layout == blGlyphTop || Layout == blGlyphBottom)
@@ -184,6 +198,20 @@ QRect TTeButton::ContentRect(QSize glyph) const
     if (Pressed_)
         r.translate(1, 1);
     return r;
+}
+
+int TTeButton::NeededWidth() const
+{
+    TteBitmap glyph;
+    PrepareGlyph(glyph);
+    QString caption = Caption_;
+    while (caption.endsWith(' '))
+        caption.chop(1);
+    QColor colour;
+    const QFontMetrics metrics(StateFont(colour));
+    const int text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextSingleLine, caption).width();
+    constexpr int Frame = 4; // each side, as a left-aligned caption keeps
+    return text + (glyph.IsEmpty() ? 0 : glyph.Width() + Spacing) + 2 * Frame;
 }
 
 QRect TTeButton::GlyphCell(QRect c, QSize glyph) const
@@ -238,7 +266,8 @@ void TTeButton::PaintClient(TteCanvas &canvas)
     TteBitmap glyph;
     PrepareGlyph(glyph);
     const QSize glyphSize = glyph.IsEmpty() ? QSize() : glyph.Rect().size();
-    const QRect content = ContentRect(glyphSize);
+    const QString caption = ShownCaption(glyphSize);
+    const QRect content = ContentRect(glyphSize, caption);
     const QRect cell = GlyphCell(content, glyphSize);
     QRect text = content;
     if (!cell.isEmpty()) {
@@ -255,12 +284,12 @@ void TTeButton::PaintClient(TteCanvas &canvas)
     if (skinned) {
         canvas.FontColor = colour;
         const unsigned align = Alignment == taCenter ? DT_CENTER : DT_RIGHT;
-        theme->PaintButtonText(ButtonPush, canvas, object, MakeTextInfo(text, Caption_, align | DT_VCENTER | lines),
+        theme->PaintButtonText(ButtonPush, canvas, object, MakeTextInfo(text, caption, align | DT_VCENTER | lines),
                                info);
     } else if (state == ButtonDisabled) {
-        DrawEmbossedText(canvas, Caption_, text, DT_CENTER | DT_VCENTER | lines);
+        DrawEmbossedText(canvas, caption, text, DT_CENTER | DT_VCENTER | lines);
     } else {
-        canvas.DrawText(Caption_, text, DT_CENTER | DT_VCENTER | lines, colour);
+        canvas.DrawText(caption, text, DT_CENTER | DT_VCENTER | lines, colour);
     }
     if (glyph.IsEmpty())
         return;

@@ -78,6 +78,12 @@ public:
     void PrepareGlyph(TteBitmap &out) const;
     // Caption and glyph together, and the glyph's cell in it.
     QRect ContentRect(QSize glyph) const;
+    QRect ContentRect(QSize glyph, const QString &caption) const;
+    // The caption as drawn: without its padding blanks when they would not fit.
+    QString ShownCaption(QSize glyph) const;
+    // The width the caption (without padding blanks) and the picture need,
+    // with room for the frame.
+    int NeededWidth() const;
     QRect GlyphCell(QRect content, QSize glyph) const;
 
     void PaintBorder(TteCanvas &) override {} // the face is the client's
