@@ -791,7 +791,7 @@ quillon-cli extrahiert ohne Fenster; siehe quillon-cli --help.
     </message>
     <message>
         <source>Batch conversion</source>
-        <translation>Stapelkonvertierung</translation>
+        <translation>Videos im Stapel umwandeln</translation>
     </message>
     <message>
         <source>&amp;Options  </source>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -92,7 +93,7 @@ std::string ManualFile(const std::string &programDir)
     for (const std::string &dir :
          {programDir + "doc/", withSeparator(programDir + QUILLON_DOC_FROM_BIN), withSeparator(QUILLON_DOC_DIR)})
         if (::access((dir + "manual.html").c_str(), R_OK) == 0)
-            return dir + "manual.html";
+            return std::filesystem::path(dir + "manual.html").lexically_normal().string();
     return {};
 }
 

@@ -33,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -1011,6 +1012,18 @@ TEST_F(WindowFonts, NoTextIsCutOrCovered)
             if (auto *b = qobject_cast<TTeButton *>(w)) {
                 EXPECT_LE(b->NeededWidth(), b->width()) << name << " \"" << b->Caption().toStdString() << "\"";
             }
+        }
+    }
+    // The left panel's note shows each button's hint, wrapped where the
+    // language allows a line to break: no piece between two such places may
+    // be wider than the note.
+    auto *note = ctl<TTeLabel>("labelInfo");
+    for (const char *b : {"btnBatch", "btnOption", "btnHelp"}) {
+        const QString hint = button(b)->toolTip();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, hint);
+        for (qsizetype from = 0, to; (to = breaks.toNextBoundary()) > 0; from = to) {
+            const QString piece = hint.mid(from, to - from).trimmed();
+            EXPECT_LE(QFontMetrics(note->font()).horizontalAdvance(piece), note->width()) << piece.toStdString();
         }
     }
 }
