@@ -18,6 +18,7 @@
 #include "app/quillon_application.h"
 #include "skin/controls/te_combobox.h"
 #include "theme/msstyles/theme_msux.h"
+#include "support/shell_commands.h"
 
 #include <QCoreApplication>
 
@@ -34,24 +35,9 @@
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace quillon;
+using namespace quillon::bench;
 
 namespace {
-
-int run(const std::string &command)
-{
-    const int rc = std::system(command.c_str());
-    if (rc != 0)
-        std::fprintf(stderr, "failed (%d): %s\n", rc, command.c_str());
-    return rc;
-}
-
-std::string quoted(const std::string &text)
-{
-    std::string q = "'";
-    for (char c : text)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
@@ -62,11 +48,6 @@ double timed(const std::string &command)
     return seconds(t0);
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // One batch in the window, from Extract to the last row's end.
 int windowBatch(int argc, char **argv)
@@ -114,7 +95,7 @@ Clips makeClips(const fs::path &dir, int count, int duration)
     const std::string d = std::to_string(duration);
     if (run("ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc=size=640x480:rate=25:duration=" + d +
             " -f lavfi -i sine=f=440:duration=" + d + " -c:v libx264 -preset ultrafast -c:a aac -shortest " +
-            quoted(first.string())) != 0)
+            shellQuoted(first.string())) != 0)
         std::exit(1);
     for (int i = 0; i < count; ++i) {
         char name[32];
@@ -124,7 +105,7 @@ Clips makeClips(const fs::path &dir, int count, int duration)
             fs::copy_file(first, p);
         clips.paths.push_back(p.string());
         clips.list += ' ';
-        clips.list += quoted(p.string());
+        clips.list += shellQuoted(p.string());
     }
     return clips;
 }
@@ -132,8 +113,8 @@ Clips makeClips(const fs::path &dir, int count, int duration)
 // The extraction the program asks of the converter, for one file.
 std::string ffmpegCommand(const std::string &source, const fs::path &outDir)
 {
-    return "ffmpeg -nostdin -vn -i " + quoted("file:" + source) + " -ac 2 -ar 44100 -ab 128000 " +
-           quoted("file:" + (outDir / (fs::path(source).stem().string() + ".MP3")).string()) + " >/dev/null 2>&1";
+    return "ffmpeg -nostdin -vn -i " + shellQuoted("file:" + source) + " -ac 2 -ar 44100 -ab 128000 " +
+           shellQuoted("file:" + (outDir / (fs::path(source).stem().string() + ".MP3")).string()) + " >/dev/null 2>&1";
 }
 
 } // namespace
@@ -164,7 +145,7 @@ int main(int argc, char **argv)
         const auto cliLong = [&](const std::string &format) {
             fs::remove_all(out);
             fs::create_directories(out);
-            return timed("'" + cli + "' -q -j 1 -f " + format + " -r 44100 -b 128 -o " + quoted(out.string()) +
+            return timed("'" + cli + "' -q -j 1 -f " + format + " -r 44100 -b 128 -o " + shellQuoted(out.string()) +
                          longClips.list + " >/dev/null");
         };
         cliLong("original"); // warm the caches
@@ -199,12 +180,12 @@ int main(int argc, char **argv)
     };
     const std::string shortCommands = commands(shortClips);
     const auto cliRun = [&](const Clips &clips, int jobs) {
-        return "'" + cli + "' -q -j " + std::to_string(jobs) + " -f MP3 -r 44100 -b 128 -o " + quoted(out.string()) +
+        return "'" + cli + "' -q -j " + std::to_string(jobs) + " -f MP3 -r 44100 -b 128 -o " + shellQuoted(out.string()) +
                clips.list + " >/dev/null";
     };
     const auto windowRun = [&](int n) {
-        const std::string command = quoted(self) + " --window " + std::to_string(n) + " " + quoted(out.string() + "/") +
-                                    " " + quoted(windowDir.string() + "/") + shortClips.list;
+        const std::string command = shellQuoted(self) + " --window " + std::to_string(n) + " " + shellQuoted(out.string() + "/") +
+                                    " " + shellQuoted(windowDir.string() + "/") + shortClips.list;
         FILE *p = ::popen(command.c_str(), "r");
         double elapsed = -1;
         if (!p || std::fscanf(p, "%lf", &elapsed) != 1)
@@ -222,8 +203,8 @@ int main(int argc, char **argv)
         double target; // the ratio it must stay under; 0: none
     };
     const std::vector<Variant> variants = {
-        {"bare sequential loop", [&] { return timed("sh " + quoted(shortCommands)); }, 0},
-        {"xargs -P2", [&] { return timed("tr '\\n' '\\0' < " + quoted(shortCommands) + " | xargs -0 -P2 -n1 sh -c"); },
+        {"bare sequential loop", [&] { return timed("sh " + shellQuoted(shortCommands)); }, 0},
+        {"xargs -P2", [&] { return timed("tr '\\n' '\\0' < " + shellQuoted(shortCommands) + " | xargs -0 -P2 -n1 sh -c"); },
          0},
         {"quillon-cli -j 1", [&] { return timed(cliRun(shortClips, 1)); }, 1.10},
         {"quillon-cli -j 2", [&] { return timed(cliRun(shortClips, 2)); }, 0.55},
@@ -232,7 +213,7 @@ int main(int argc, char **argv)
     };
     std::map<std::string, std::vector<double>> times;
     fresh();
-    run("sh " + quoted(shortCommands)); // warm the caches for all
+    run("sh " + shellQuoted(shortCommands)); // warm the caches for all
     for (int repeat = 0; repeat < 5; ++repeat)
         for (const Variant &v : variants) {
             fresh();
@@ -255,7 +236,7 @@ int main(int argc, char **argv)
     std::vector<double> longLoop, longCli;
     for (int repeat = 0; repeat < 5; ++repeat) {
         fresh();
-        longLoop.push_back(timed("sh " + quoted(longCommands)));
+        longLoop.push_back(timed("sh " + shellQuoted(longCommands)));
         fresh();
         longCli.push_back(timed(cliRun(longClips, 1)));
     }

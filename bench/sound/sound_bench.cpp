@@ -15,6 +15,8 @@
 //   bench/bench_sound [--original]   (the programs beside the build's;
 //                                      --original: only the first figures)
 
+#include "support/shell_commands.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,30 +29,9 @@
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using namespace quillon::bench;
 
 namespace {
-
-int run(const std::string &command)
-{
-    const int rc = std::system(command.c_str());
-    if (rc != 0)
-        std::fprintf(stderr, "failed (%d): %s\n", rc, command.c_str());
-    return rc;
-}
-
-std::string shellQuoted(const std::string &text)
-{
-    std::string q = "'";
-    for (char c : text)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Five timed runs of each variant, in turns, each into a fresh folder.
 std::vector<double> medians(const fs::path &out, const std::vector<std::function<std::string()>> &variants)
