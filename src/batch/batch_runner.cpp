@@ -39,6 +39,8 @@ void BatchRunner::Begin(int index, const OutputOptions &options, bool probeFirst
     Fraction_ = 0;
     Plan.clear();
     Step = Reached = 0;
+    Measuring = Measured = false;
+    GainFilter.clear();
     Made_.clear();
     Notice.clear();
     if (!ProbeFirst) {
@@ -120,7 +122,7 @@ void BatchRunner::StartExtraction()
     DeleteWrapperScript();
     const Output &output = Plan[Step];
     const TrackSelection::Taken &taken = output.Taken;
-    if (Normalizing() && !Measuring && GainFilter.empty()) {
+    if (Normalizing() && !Measured) {
         StartMeasuring();
         return;
     }
@@ -156,6 +158,7 @@ void BatchRunner::StartExtraction()
             taken.Track.StreamIndex >= 0 ? &taken.Track : nullptr, Reserved.Before().Inode != 0,
             output.Part ? &*output.Part : nullptr, GainFilter);
         GainFilter.clear(); // this output's; the next is measured anew
+        Measured = false;
         StartConverter(commandLine, &BatchRunner::ExtractionEnded);
     } catch (...) {
         Session_.Parser().ClearProgressTarget();
@@ -229,14 +232,15 @@ void BatchRunner::MeasuringEnded()
         EndAs(EntryState::Error, reason);
         return;
     }
+    Measuring = false;
     GainFilter = LoudnessFilter(measured, Options.LoudnessTarget);
+    Measured = true;
     if (GainFilter.empty()) { // silence: there is nothing to bring up
         const std::string said = Tr("Batch", "Silence has no loudness to normalise: left as it is");
         if (Notice.find(said) == std::string::npos)
             Notice += (Notice.empty() ? "" : "; ") + said;
     }
     StartExtraction();
-    Measuring = false;
 }
 
 bool BatchRunner::OwnProgressText() const
@@ -409,7 +413,7 @@ void BatchRunner::End(Ending ending)
     if (ending.State == EntryState::Error || ending.State == EntryState::Abort)
         for (size_t k = Reached + 1; k < Plan.size(); ++k)
             ending.NotTaken.push_back(Plan[k].NameSuffix.empty() ? TrackPlaceSuffix(k + 1) : Plan[k].NameSuffix);
-    Measuring = false;
+    Measuring = Measured = false;
     GainFilter.clear();
     if (const int32_t duration = Session_.Facts().Duration; duration > 0 && ending.Index >= 0)
         Jobs.SetDuration(ending.Index, duration);

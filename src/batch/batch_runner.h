@@ -137,7 +137,8 @@ private:
     };
     std::vector<Output> Plan;
     bool Measuring = false;   // the loudness pass of the output under way
-    std::string GainFilter;   // what the measurement asked for
+    bool Measured = false;    // its loudness is known: GainFilter holds the gain
+    std::string GainFilter;   // what the measurement asked for ("" for silence)
     size_t Step = 0;          // the one under way
     size_t Reached = 0;                      // the last one whose turn came
     std::vector<std::string> Made_;          // the finished ones' files

@@ -344,8 +344,12 @@ void ConverterOutputParser::ReadLoudness(const std::string &line)
         const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
         if (close == std::string::npos)
             return;
-        // "-inf" for silence: no number, so never Whole.
-        if (const auto value = plainSeconds(line.data() + open + 1, line.data() + close)) {
+        // Silence measures "-inf" (and its offset "inf").
+        const std::string_view text(line.data() + open + 1, close - open - 1);
+        std::optional<double> value = plainSeconds(text.data(), text.data() + text.size());
+        if (text == "-inf" || text == "inf")
+            value = text[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+        if (value) {
             Loudness_.*field = *value;
             Loudness_.Seen |= 1u << bit;
         }

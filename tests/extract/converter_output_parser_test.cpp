@@ -225,11 +225,17 @@ TEST(ConverterOutputParser, TheLoudnessReportIsReadWhole)
     EXPECT_DOUBLE_EQ(m.Range, 0.0);
     EXPECT_DOUBLE_EQ(m.Threshold, -57.86);
     EXPECT_DOUBLE_EQ(m.Offset, -0.04);
-    // Silence measures "-inf": no measurement to apply.
+    // Silence measures "-inf": a whole measurement, of nothing to bring up.
     const std::string silent = "{\n\t\"input_i\" : \"-inf\",\n\t\"input_tp\" : \"-inf\",\n\t\"input_lra\" : \"0.00\",\n"
                                "\t\"input_thresh\" : \"-70.00\",\n\t\"target_offset\" : \"inf\"\n}\n";
     parser.BeginRun();
     parser.ParseConverterOutput(Stream::Err, silent.data(), static_cast<int>(silent.size()));
+    parser.EndRun();
+    EXPECT_TRUE(parser.Loudness().Whole());
+    EXPECT_LT(parser.Loudness().Integrated, -1e9);
+    // A report cut short is not whole.
+    parser.BeginRun();
+    parser.ParseConverterOutput(Stream::Err, silent.data(), 40);
     parser.EndRun();
     EXPECT_FALSE(parser.Loudness().Whole());
 }
