@@ -337,6 +337,11 @@ TEST(SoundLength, ReadsWhatFfmpegAndFfprobeSay)
     EXPECT_FALSE(report.NothingEncoded());
     report.Line("Output file is empty, nothing was encoded (check -ss / -t / -frames parameters if used)");
     EXPECT_TRUE(report.NothingEncoded());
+    // An encoder's note of what it does is no complaint; a decoder's word is.
+    report.Line("[flac @ 0x5639e279d000] encoding as 24 bits-per-sample");
+    EXPECT_FALSE(report.Complained());
+    report.Line("[aac @ 0x55d1] Input buffer exhausted before END element found");
+    EXPECT_TRUE(report.Complained());
 
     const std::string flat = "streams.stream.0.index=0\nstreams.stream.0.duration=\"10.000000\"\n"
                              "streams.stream.1.index=1\nstreams.stream.1.duration=\"N/A\"\n"

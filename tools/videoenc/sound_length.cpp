@@ -48,13 +48,22 @@ std::string unquoted(std::string value)
     return value;
 }
 
+// What an encoder says of what it does, not of a fault: "[flac @ 0x...]
+// encoding as 24 bits-per-sample". It says nothing of frames skipped.
+bool EncoderNote(const std::string &line)
+{
+    const size_t close = line.find("] ");
+    return close != std::string::npos && line.compare(close + 2, 12, "encoding as ") == 0 &&
+           line.find("bits-per-sample", close) != std::string::npos;
+}
+
 } // namespace
 
 void ExtractionReport::Line(const std::string &line)
 {
     if (line.rfind("Output file is empty, nothing was encoded", 0) == 0)
         NothingEncoded_ = true;
-    if ((!line.empty() && line[0] == '[') || line.rfind("Error", 0) == 0)
+    if (((!line.empty() && line[0] == '[') && !EncoderNote(line)) || line.rfind("Error", 0) == 0)
         Complained_ = true;
     // The first input's: "  Duration: 00:00:10.00, start: 0.000000, bitrate: 118 kb/s".
     if (const size_t at = line.find("Duration: "); InputDuration_ < 0 && at != std::string::npos &&
