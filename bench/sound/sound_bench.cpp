@@ -12,8 +12,8 @@
 //     both MP3 through quillon-cli (target <= 1.2: one pass over the source,
 //     not twelve).
 //
-//   bench/bench_sound [--original]   (the programs beside the build's;
-//                                      --original: only the first figures)
+//   bench/bench_sound [--original | --formats]   (the programs beside the
+//       build's; --original or --formats: only those figures)
 
 #include "support/shell_commands.h"
 
@@ -58,7 +58,7 @@ std::vector<double> medians(const fs::path &out, const std::vector<std::function
 
 int main(int argc, char **argv)
 {
-    const bool originalOnly = argc > 1 && std::string(argv[1]) == "--original";
+    const std::string only = argc > 1 ? argv[1] : "";
     const std::string programDir = std::string(QUILLON_PROGRAM_DIR) + "/";
     const fs::path work = fs::temp_directory_path() / "quillon-bench-sound";
     fs::remove_all(work);
@@ -114,7 +114,7 @@ int main(int argc, char **argv)
     };
 
     std::printf("medians of 5, after a warming round\n");
-    {
+    if (only.empty() || only == "--original") {
         const auto t = medians(out, {[&] { return loop("-map 0:a:0 -c copy", ".M4A"); },
                                      [&] { return cli + " -f original" + sourceList + quiet; },
                                      [&] { return loopOver(many, "-map 0:a:0 -c copy", ".M4A"); },
@@ -124,12 +124,8 @@ int main(int argc, char **argv)
         std::printf("Original, 30 x 3 min: FFmpeg copy loop %.3f s, quillon-cli %.3f s, ratio %.3f (target <= 1.15)\n",
                     t[2], t[3], t[3] / t[2]);
         std::fflush(stdout);
-        if (originalOnly) {
-            fs::remove_all(work);
-            return 0;
-        }
     }
-    {
+    if (only.empty() || only == "--formats") {
         const auto t = medians(out, {[&] { return loop("-ac 2 -acodec flac -ar 44100", ".FLAC"); },
                                      [&] { return cli + " -f flac -r 44100" + sourceList + quiet; },
                                      [&] { return loop("-ac 2 -acodec libopus -ar 48000 -ab 128000", ".OPUS"); },
@@ -138,6 +134,10 @@ int main(int argc, char **argv)
                     t[1], t[1] / t[0]);
         std::printf("Opus, 3 x 3 min: FFmpeg loop %.3f s, quillon-cli %.3f s, ratio %.3f (target <= 1.05)\n", t[2],
                     t[3], t[3] / t[2]);
+    }
+    if (!only.empty()) {
+        fs::remove_all(work);
+        return 0;
     }
     {
         const auto t = medians(out, {[&] { return cli + " -f mp3 -r 44100 -b 128" + sourceList + quiet; },
