@@ -12,8 +12,8 @@
 //     both MP3 through quillon-cli (target <= 1.2: one pass over the source,
 //     not twelve).
 //
-//   bench/bench_sound [--original | --formats]   (the programs beside the
-//       build's; --original or --formats: only those figures)
+//   bench/bench_sound [--original | --formats | --normalize]   (the programs
+//       beside the build's; an option: only those figures)
 
 #include "support/shell_commands.h"
 
@@ -135,15 +135,15 @@ int main(int argc, char **argv)
         std::printf("Opus, 3 x 3 min: FFmpeg loop %.3f s, quillon-cli %.3f s, ratio %.3f (target <= 1.05)\n", t[2],
                     t[3], t[3] / t[2]);
     }
-    if (!only.empty()) {
-        fs::remove_all(work);
-        return 0;
-    }
-    {
+    if (only.empty() || only == "--normalize") {
         const auto t = medians(out, {[&] { return cli + " -f mp3 -r 44100 -b 128" + sourceList + quiet; },
                                      [&] { return cli + " -f mp3 -r 44100 -b 128 --normalize" + sourceList + quiet; }});
         std::printf("MP3, 3 x 3 min: plain %.3f s, normalised %.3f s, ratio %.3f (two passes)\n", t[0], t[1],
                     t[1] / t[0]);
+    }
+    if (!only.empty()) {
+        fs::remove_all(work);
+        return 0;
     }
     {
         // One hour of sound in twelve 5-minute chapters.

@@ -196,7 +196,7 @@ void BatchRunner::StartMeasuring()
     const Output &output = Plan[Step];
     try {
         const std::string commandLine = BuildLoudnessCommandLine(
-            Session_.ConverterProgram(), ConverterInput(), Options.LoudnessTarget,
+            Session_.ConverterProgram(), ConverterInput(),
             output.Taken.Track.StreamIndex >= 0 ? &output.Taken.Track : nullptr, output.Part ? &*output.Part : nullptr);
         Measuring = true;
         StartConverter(commandLine, &BatchRunner::MeasuringEnded);

@@ -128,7 +128,7 @@ void ConverterOutputParser::BeginRun()
     PendingErr.clear();
     Messages.clear();
     LauncherFailure_.clear();
-    InInputReport = InChapter = false;
+    InInputReport = InChapter = InLoudnessSummary = false;
     Loudness_ = LoudnessMeasurement{};
 }
 
@@ -327,25 +327,38 @@ void ConverterOutputParser::ParseLine(const std::string &line)
 
 void ConverterOutputParser::ReadLoudness(const std::string &line)
 {
-    // The filter's JSON report, a pair a line: "input_i" : "-21.82",
-    static constexpr std::pair<const char *, double LoudnessMeasurement::*> Keys[] = {
-        {"\"input_i\"", &LoudnessMeasurement::Integrated}, {"\"input_tp\"", &LoudnessMeasurement::TruePeak},
-        {"\"input_lra\"", &LoudnessMeasurement::Range},    {"\"input_thresh\"", &LoudnessMeasurement::Threshold},
-        {"\"target_offset\"", &LoudnessMeasurement::Offset},
-    };
-    const size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] != '"')
+    // The loudness filter's summary at the end of a run:
+    //   [Parsed_ebur128_0 @ 0x...] Summary:
+    //     Integrated loudness:  I: -25.5 LUFS  Threshold: -35.6 LUFS
+    //     Loudness range:       LRA: 3.1 LU    Threshold: ...
+    //     True peak:            Peak: -12.1 dBFS
+    // one value a line; the first Threshold is the integrated loudness's.
+    if (line.find("] Summary:") != std::string::npos) {
+        InLoudnessSummary = true;
+        Loudness_ = LoudnessMeasurement{};
         return;
+    }
+    if (!InLoudnessSummary)
+        return;
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return;
+    static constexpr std::pair<const char *, double LoudnessMeasurement::*> Keys[] = {
+        {"I:", &LoudnessMeasurement::Integrated},
+        {"Threshold:", &LoudnessMeasurement::Threshold},
+        {"LRA:", &LoudnessMeasurement::Range},
+        {"Peak:", &LoudnessMeasurement::TruePeak},
+    };
     for (unsigned bit = 0; bit < std::size(Keys); ++bit) {
         const auto &[key, field] = Keys[bit];
-        if (line.compare(first, std::strlen(key), key) != 0)
+        if (line.compare(first, std::strlen(key), key) != 0 || (Loudness_.Seen & (1u << bit)))
             continue;
-        const size_t open = line.find('"', line.find(':', first + std::strlen(key)));
-        const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-        if (close == std::string::npos)
+        const size_t from = line.find_first_not_of(' ', first + std::strlen(key));
+        const size_t to = from == std::string::npos ? from : line.find(' ', from);
+        if (to == std::string::npos)
             return;
-        // Silence measures "-inf" (and its offset "inf").
-        const std::string_view text(line.data() + open + 1, close - open - 1);
+        // Silence measures "-inf".
+        const std::string_view text(line.data() + from, to - from);
         std::optional<double> value = plainSeconds(text.data(), text.data() + text.size());
         if (text == "-inf" || text == "inf")
             value = text[0] == '-' ? -HUGE_VAL : HUGE_VAL;

@@ -23,13 +23,13 @@ namespace quillon {
 const std::regex &DurationPattern(); // "Duration: (\d+):(\d+):(\d+)"
 const std::regex &SizePattern();     // ", (\d+)x(\d+)"
 
-// What FFmpeg's loudness filter measured of a whole input (its JSON report):
-// integrated loudness (LUFS), true peak (dBTP), loudness range (LU), the
-// gate's threshold and the offset it proposes.
+// What FFmpeg's EBU R128 filter measured of a whole input (its summary):
+// integrated loudness (LUFS) and its gate's threshold, loudness range (LU),
+// true peak (dBTP).
 struct LoudnessMeasurement {
-    double Integrated = 0, TruePeak = 0, Range = 0, Threshold = 0, Offset = 0;
-    unsigned Seen = 0; // which of the five the report gave, a bit each
-    bool Whole() const { return Seen == 0x1F; }
+    double Integrated = 0, Threshold = 0, Range = 0, TruePeak = 0;
+    unsigned Seen = 0; // which of the four the summary gave, a bit each
+    bool Whole() const { return Seen == 0xF; }
 };
 
 class ConverterOutputParser {
@@ -74,6 +74,7 @@ private:
     std::string LauncherFailure_;
     bool InInputReport = false; // between "Input #0" and the outputs' report
     bool InChapter = false;     // after a chapter's line, until a stream's
+    bool InLoudnessSummary = false;
     LoudnessMeasurement Loudness_;
     void ReadLoudness(const std::string &line);
 };

@@ -201,26 +201,34 @@ std::string ChapterNameSuffix(const ExtractionPart &part)
 
 std::string LoudnessFilter(const LoudnessMeasurement &m, double target)
 {
-    // Silence, or nearly: no gain brings it to a loudness.
-    if (!m.Whole() || m.Integrated < LowestLoudnessTarget)
+    // Silence, or nearly (all of it under the measurement's gate at -70
+    // LUFS): no gain brings it to a loudness.
+    if (!m.Whole() || m.Integrated <= LowestLoudnessTarget)
         return {};
-    // A range target at least the input's own: otherwise FFmpeg compresses
-    // it instead of applying one gain.
+    // One gain where the peaks stay under the ceiling: the loudness moves
+    // by exactly that much and nothing else changes.
+    const double gain = target - m.Integrated;
+    if (m.TruePeak + gain <= LoudnessPeakCeiling)
+        return "volume=" + decimal(gain, 2) + "dB";
+    // Otherwise FFmpeg's loudness normalisation shapes the gain, from the
+    // measurement and the gain it asks for, with a range target at least
+    // the input's own.
     const double range = std::clamp(std::ceil(m.Range) + 1, 11.0, 50.0);
     return "loudnorm=I=" + decimal(target, 1) + ":TP=" + decimal(LoudnessPeakCeiling, 1) + ":LRA=" +
            decimal(range, 0) + ":measured_I=" + decimal(std::clamp(m.Integrated, -99.0, 0.0), 2) +
            ":measured_TP=" + decimal(std::clamp(m.TruePeak, -99.0, 99.0), 2) +
            ":measured_LRA=" + decimal(std::clamp(m.Range, 0.0, 99.0), 2) +
            ":measured_thresh=" + decimal(std::clamp(m.Threshold, -99.0, 0.0), 2) +
-           ":offset=" + decimal(std::clamp(m.Offset, -99.0, 99.0), 2) + ":linear=true";
+           ":offset=" + decimal(std::clamp(gain, -99.0, 99.0), 2) + ":linear=true";
 }
 
-std::string BuildLoudnessCommandLine(const std::string &converter, const std::string &input, double target,
-                                     const SoundTrack *track, const ExtractionPart *part)
+std::string BuildLoudnessCommandLine(const std::string &converter, const std::string &input, const SoundTrack *track,
+                                     const ExtractionPart *part)
 {
+    // The EBU R128 measurement with true peaks; its frame-by-frame lines
+    // stay out of the report.
     return converter + " -vn " + partInput(part) + "-i " + QuoteCommandLineArgument(input) + " " + mapTrack(track) +
-           "-af loudnorm=I=" + decimal(target, 1) + ":TP=" + decimal(LoudnessPeakCeiling, 1) +
-           ":print_format=json -f null -";
+           "-af ebur128=peak=true:framelog=verbose -f null -";
 }
 
 std::string BuildExtractionCommandLine(const std::string &converter, const std::string &input,

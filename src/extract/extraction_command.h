@@ -51,14 +51,14 @@ struct ExtractionPart {
 std::string ChapterNameSuffix(const ExtractionPart &part);
 
 // The gain filter that brings a measured input to target LUFS, its true
-// peak at most LoudnessPeakCeiling: linear where the peak allows it (the
-// dynamics kept), FFmpeg's own dynamic normalisation where it does not.
-// "" when the measurement is of silence (nothing to bring up).
+// peak at most LoudnessPeakCeiling: one linear gain where the peak allows
+// it (the dynamics kept), FFmpeg's loudness normalisation where it does
+// not. "" when the measurement is of silence (nothing to bring up).
 std::string LoudnessFilter(const LoudnessMeasurement &measured, double target);
 
 // The converter's run that measures the loudness of what the extraction of
 // track (and part) takes, writing nothing.
-std::string BuildLoudnessCommandLine(const std::string &converter, const std::string &input, double target,
+std::string BuildLoudnessCommandLine(const std::string &converter, const std::string &input,
                                      const SoundTrack *track = nullptr, const ExtractionPart *part = nullptr);
 
 // " -acodec wmav2 -ar 44100 -ab 128000" and its kin, by format.

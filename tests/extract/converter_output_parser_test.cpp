@@ -208,36 +208,33 @@ TEST(ConverterOutputParser, ChaptersAndTheirTitlesComeFromTheInputsReport)
     EXPECT_EQ(chapters(parse({odd}).facts), "1.00-2.00 '' ");
 }
 
-// The loudness filter's JSON report, whole or not.
-TEST(ConverterOutputParser, TheLoudnessReportIsReadWhole)
+// The EBU R128 filter's summary, from a real run; silence; one cut short.
+TEST(ConverterOutputParser, TheLoudnessSummaryIsReadWhole)
 {
     const std::string text =
         test::ReadFile(std::string(QUILLON_SOURCE_DIR) + "/tests/data/ffmpeg-5.1-measure-loudness.txt");
     MediaFacts facts;
     ConverterOutputParser parser(facts);
-    parser.BeginRun();
-    parser.ParseConverterOutput(Stream::Err, text.data(), static_cast<int>(text.size()));
-    parser.EndRun();
-    const LoudnessMeasurement &m = parser.Loudness();
+    const auto read = [&](const std::string &report) {
+        parser.BeginRun();
+        parser.ParseConverterOutput(Stream::Err, report.data(), static_cast<int>(report.size()));
+        parser.EndRun();
+        return parser.Loudness();
+    };
+    const LoudnessMeasurement m = read(text);
     ASSERT_TRUE(m.Whole());
-    EXPECT_DOUBLE_EQ(m.Integrated, -47.86);
-    EXPECT_DOUBLE_EQ(m.TruePeak, -43.72);
+    EXPECT_DOUBLE_EQ(m.Integrated, -47.8);
+    EXPECT_DOUBLE_EQ(m.Threshold, -57.8) << "the integrated loudness's threshold, not the range's";
     EXPECT_DOUBLE_EQ(m.Range, 0.0);
-    EXPECT_DOUBLE_EQ(m.Threshold, -57.86);
-    EXPECT_DOUBLE_EQ(m.Offset, -0.04);
+    EXPECT_DOUBLE_EQ(m.TruePeak, -43.7);
     // Silence measures "-inf": a whole measurement, of nothing to bring up.
-    const std::string silent = "{\n\t\"input_i\" : \"-inf\",\n\t\"input_tp\" : \"-inf\",\n\t\"input_lra\" : \"0.00\",\n"
-                               "\t\"input_thresh\" : \"-70.00\",\n\t\"target_offset\" : \"inf\"\n}\n";
-    parser.BeginRun();
-    parser.ParseConverterOutput(Stream::Err, silent.data(), static_cast<int>(silent.size()));
-    parser.EndRun();
-    EXPECT_TRUE(parser.Loudness().Whole());
-    EXPECT_LT(parser.Loudness().Integrated, -1e9);
-    // A report cut short is not whole.
-    parser.BeginRun();
-    parser.ParseConverterOutput(Stream::Err, silent.data(), 40);
-    parser.EndRun();
-    EXPECT_FALSE(parser.Loudness().Whole());
+    const std::string silent = "[Parsed_ebur128_0 @ 0x5] Summary:\n\n  Integrated loudness:\n    I:         -70.0 LUFS\n"
+                               "    Threshold:   0.0 LUFS\n\n  Loudness range:\n    LRA:         0.0 LU\n"
+                               "    Threshold:   0.0 LUFS\n\n  True peak:\n    Peak:       -inf dBFS\n";
+    EXPECT_TRUE(read(silent).Whole());
+    EXPECT_LT(parser.Loudness().TruePeak, -1e9);
+    EXPECT_FALSE(read(silent.substr(0, 90)).Whole()) << "a summary cut short";
+    EXPECT_FALSE(read("    I:         -20.0 LUFS\n    Peak: 1.0 dBFS\n").Whole()) << "no summary at all";
 }
 
 TEST(ConverterOutputParser, RealExtractionOutputEndsAtItsLastPosition)

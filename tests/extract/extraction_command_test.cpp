@@ -100,19 +100,25 @@ TEST(ExtractionCommand, AChapterSeeksIntoTheSourceAndIsTagged)
               "-af \"loudnorm=I=-16.0\"  -ac 2 -ar 44100 -ab 128000 \"/o/a.MP3\"");
 }
 
-TEST(LoudnessFilter, OneGainFromTheMeasurementOrNoneForSilence)
+TEST(LoudnessFilter, OneGainWhereThePeaksAllowItOrNoneForSilence)
 {
-    LoudnessMeasurement m{-30.5, -12.25, 3.1, -40.6, 0.4, 0x1F};
+    LoudnessMeasurement m{-30.5, -40.6, 3.1, -20.25, 0xF};
+    EXPECT_EQ(LoudnessFilter(m, -16), "volume=14.50dB") << "the peak stays at -5.75 dBTP";
+    m.TruePeak = -12.25; // one gain would lift it to +2.25 dBTP
     EXPECT_EQ(LoudnessFilter(m, -16),
               "loudnorm=I=-16.0:TP=-1.0:LRA=11:measured_I=-30.50:measured_TP=-12.25:measured_LRA=3.10:"
-              "measured_thresh=-40.60:offset=0.40:linear=true");
+              "measured_thresh=-40.60:offset=14.50:linear=true");
     m.Range = 18.2; // a range beyond the default target is kept, not compressed
-    EXPECT_NE(LoudnessFilter(m, -23).find("I=-23.0:TP=-1.0:LRA=20:"), std::string::npos);
-    m.Integrated = -75;
-    EXPECT_EQ(LoudnessFilter(m, -16), "") << "silence";
+    m.Integrated = -8;
+    EXPECT_EQ(LoudnessFilter(m, -23), "volume=-15.00dB") << "bringing it down never lifts a peak";
+    m.Integrated = -12.5;
+    m.TruePeak = 9;
+    EXPECT_NE(LoudnessFilter(m, -5).find("I=-5.0:TP=-1.0:LRA=20:"), std::string::npos);
+    m.Integrated = -70;
+    EXPECT_EQ(LoudnessFilter(m, -16), "") << "silence: all of it under the gate";
     m.Integrated = -20;
-    m.Seen = 0x0F;
-    EXPECT_EQ(LoudnessFilter(m, -16), "") << "a report cut short";
+    m.Seen = 0x7;
+    EXPECT_EQ(LoudnessFilter(m, -16), "") << "a summary cut short";
 }
 
 TEST(AudioOptions, AQuoteInAPathCannotOpenAnOption)
