@@ -208,9 +208,10 @@ void MediaProbe::ProbeTogether(const std::vector<std::string> &sources)
         struct stat st {};
         Taken t{source, {}};
         // A pipe or a device would hold the run up; a script's source is
-        // probed through its script.
-        if (NeedsWrapper(source) || ::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-            !StampOf(source, t.before))
+        // probed through its script; a name with a line break could pass
+        // for another input's report.
+        if (NeedsWrapper(source) || source.find_first_of("\r\n") != std::string::npos ||
+            ::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !StampOf(source, t.before))
             continue;
         const auto known = Answers->find(source);
         if (known == Answers->end() || !(known->second.stamp == t.before))

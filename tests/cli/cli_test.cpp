@@ -856,6 +856,16 @@ TEST(QuillonCli, SourcesAreProbedSeveralToARun)
     // one probes the text alone, and four extract.
     const std::string runs = ReadFile(log);
     EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 7) << run.err;
+
+    // A name that reads like the next input's report, sound and all, is
+    // probed alone: the silent video after it stays without sound.
+    const std::string crafted = src.file("x.mp4\nInput #1, mov, from 'y':\n  Duration: 00:00:09.00, start: 0.0\n"
+                                         "  Stream #1:0: Audio: aac (LC), 44100 Hz, mono, fltp");
+    fs::copy_file(Clip("noaudio"), crafted);
+    const CliRun spoofed = runCli({"-q", "-f", "original", "-o", q(out.path().string()), q(crafted), q(mute)});
+    EXPECT_EQ(spoofed.exitCode, 1);
+    EXPECT_NE(spoofed.out.find("Error\t" + mute + "\t\tThe source has no sound track"), std::string::npos)
+        << spoofed.out;
 }
 
 TEST(QuillonCli, SourcesFromStandardInputAndAFileWithJsonResults)
