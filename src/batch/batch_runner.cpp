@@ -98,10 +98,14 @@ void BatchRunner::PlanTracks()
             before += share;
         }
     }
-    if (!chapters.empty() && Options.Original()) {
-        const std::string said = Tr("Batch", "The chapters of a track copied as it is are cut at its packets");
+    if (!chapters.empty() && Options.Original())
+        AddNotice(Tr("Batch", "The chapters of a track copied as it is are cut at its packets"));
+}
+
+void BatchRunner::AddNotice(const std::string &said)
+{
+    if (Notice.find(said) == std::string::npos)
         Notice += (Notice.empty() ? "" : "; ") + said;
-    }
 }
 
 std::string BatchRunner::RejectionReason() const
@@ -131,13 +135,9 @@ void BatchRunner::StartExtraction()
     const OriginalPlan original = PlanOriginal(taken.Track);
     ReservedOutput reserved = ReserveOutputFile(Source, Options, Jobs.NumberOf(Index_), untouchable, output.NameSuffix,
                                                 Options.Original() ? original.Extension : std::string());
-    if (Options.Original() && original.Decoded) {
-        const std::string said =
-            Arg(Tr("Batch", "No file type keeps %1 sound as it is: it was written as lossless %2"),
-                {taken.Track.Codec, original.Extension});
-        if (Notice.find(said) == std::string::npos)
-            Notice += (Notice.empty() ? "" : "; ") + said;
-    }
+    if (Options.Original() && original.Decoded)
+        AddNotice(Arg(Tr("Batch", "No file type keeps %1 sound as it is: it was written as lossless %2"),
+                      {taken.Track.Codec, original.Extension}));
     OutputFile_ = reserved.Name.Path();
     Reserved = std::move(reserved.Name);
     if (OutputFile_.empty()) {
@@ -155,8 +155,7 @@ void BatchRunner::StartExtraction()
         const std::string input = ConverterInput();
         const std::string commandLine = BuildExtractionCommandLine(
             Session_.ConverterProgram(), input, format, sampleRate, bitRate, Options.Mono, OutputFile_,
-            taken.Track.StreamIndex >= 0 ? &taken.Track : nullptr, Reserved.Before().Inode != 0,
-            output.Part ? &*output.Part : nullptr, GainFilter);
+            output.ChosenTrack(), Reserved.Before().Inode != 0, output.ChosenPart(), GainFilter);
         GainFilter.clear(); // this output's; the next is measured anew
         Measured = false;
         StartConverter(commandLine, &BatchRunner::ExtractionEnded);
@@ -195,9 +194,8 @@ void BatchRunner::StartMeasuring()
 {
     const Output &output = Plan[Step];
     try {
-        const std::string commandLine = BuildLoudnessCommandLine(
-            Session_.ConverterProgram(), ConverterInput(),
-            output.Taken.Track.StreamIndex >= 0 ? &output.Taken.Track : nullptr, output.Part ? &*output.Part : nullptr);
+        const std::string commandLine = BuildLoudnessCommandLine(Session_.ConverterProgram(), ConverterInput(),
+                                                                 output.ChosenTrack(), output.ChosenPart());
         Measuring = true;
         StartConverter(commandLine, &BatchRunner::MeasuringEnded);
     } catch (...) {
@@ -217,29 +215,24 @@ void BatchRunner::MeasuringEnded()
     Extracting_ = false;
     Session_.Parser().ClearProgressTarget();
     DeleteWrapperScript();
+    Measuring = false;
     const LoudnessMeasurement measured = Session_.Parser().Loudness();
     const bool ran = Session_.Runner().LastExitSucceeded() && !Session_.Stalled();
     if (StopRequested) {
-        Measuring = false;
         EndAs(EntryState::Abort);
         return;
     }
     if (!ran || !measured.Whole()) {
-        Measuring = false;
         std::string reason = Session_.Stalled() ? ConverterSession::StallReason() : FailureReason();
         if (ran || reason.empty())
             reason = Tr("Batch", "The loudness could not be measured");
         EndAs(EntryState::Error, reason);
         return;
     }
-    Measuring = false;
     GainFilter = LoudnessFilter(measured, Options.LoudnessTarget);
     Measured = true;
-    if (GainFilter.empty()) { // silence: there is nothing to bring up
-        const std::string said = Tr("Batch", "Silence has no loudness to normalise: left as it is");
-        if (Notice.find(said) == std::string::npos)
-            Notice += (Notice.empty() ? "" : "; ") + said;
-    }
+    if (GainFilter.empty()) // silence: there is nothing to bring up
+        AddNotice(Tr("Batch", "Silence has no loudness to normalise: left as it is"));
     StartExtraction();
 }
 

@@ -107,6 +107,8 @@ private:
     void DiscardOutput(bool made);
     // The entry's end: Done with its output; Error or Abort with why; passed
     // over (Waiting) with why; or the converter could not be had at all.
+    // Said in the Done line: a choice not followed, or how it was followed.
+    void AddNotice(const std::string &said);
     void EndDone();
     void EndAs(EntryState state, const std::string &reason = {});
     void EndRejected(const std::string &reason, bool refused = false);
@@ -134,6 +136,10 @@ private:
         std::string NameSuffix; // the track's, then the chapter's
         double Share = 1;       // of the entry's whole work
         double Before = 0;      // the shares of the outputs before it
+        // What the converter's command takes: the track when the probe
+        // told it, the chapter when there is one.
+        const SoundTrack *ChosenTrack() const { return Taken.Track.StreamIndex >= 0 ? &Taken.Track : nullptr; }
+        const ExtractionPart *ChosenPart() const { return Part ? &*Part : nullptr; }
     };
     std::vector<Output> Plan;
     bool Measuring = false;   // the loudness pass of the output under way

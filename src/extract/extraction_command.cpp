@@ -181,15 +181,8 @@ std::string ChapterNameSuffix(const ExtractionPart &part)
             title += static_cast<char>(c);
         }
     }
-    // Short enough to leave room for the name it follows; never inside a
-    // UTF-8 character.
-    constexpr size_t Longest = 80;
-    if (title.size() > Longest) {
-        size_t cut = Longest;
-        while (cut > 0 && (static_cast<unsigned char>(title[cut]) & 0xC0) == 0x80)
-            --cut;
-        title.resize(cut);
-    }
+    // Short enough to leave room for the name it follows.
+    title = fitName(title, {}, 80);
     while (!title.empty() && (title.back() == ' ' || title.back() == '.'))
         title.pop_back();
     size_t lead = 0;
@@ -241,13 +234,11 @@ std::string BuildExtractionCommandLine(const std::string &converter, const std::
     // The converter replaces an old output only when its new one is whole.
     if (replace)
         line += "-y ";
-    if (track && track->StreamIndex >= 0) {
-        line += "-map 0:" + std::to_string(track->StreamIndex) + " ";
-        // The track's language is a stream's tag, which MP3 and WAV keep
-        // only as one of the whole file.
-        if (!track->Language.empty())
-            line += "-metadata " + QuoteCommandLineArgument("language=" + track->Language) + " ";
-    }
+    line += mapTrack(track);
+    // The track's language is a stream's tag, which MP3 and WAV keep only as
+    // one of the whole file.
+    if (track && track->StreamIndex >= 0 && !track->Language.empty())
+        line += "-metadata " + QuoteCommandLineArgument("language=" + track->Language) + " ";
     if (part) {
         // Each file its chapter's title and number, and none of the
         // source's chapter list (whose times are not the file's).

@@ -802,8 +802,9 @@ TEST_F(Window, LooksAsItsStoredPictures)
         ExpectLikeGolden(shot, "tests/gui/golden", name, 0.03);
         // The pictures the package's metainfo shows are these: the build
         // makes them (cmake --build ... --target quillon_screenshots).
-        if (const QString dir = qEnvironmentVariable("QUILLON_SCREENSHOTS"); !dir.isEmpty())
+        if (const QString dir = qEnvironmentVariable("QUILLON_SCREENSHOTS"); !dir.isEmpty()) {
             EXPECT_TRUE(shot.save(dir + "/" + name + ".png", "PNG")) << name;
+        }
     };
     picture("batch_idle");
     JobList &jobs = form->Eng().Jobs;
