@@ -443,9 +443,8 @@ void TfrmMain::CreateOptionsPanel()
     cbThemeVariant->hide();
     connect(cbThemeVariant, &QComboBox::activated, this, [this](int index) {
         Guard([this, index] {
-            const int variant = cbThemeVariant->itemData(index).toInt();
-            const int sizes = std::max(1, cbThemeVariant->property("sizes").toInt());
-            if (!ApplyTheme(ThemeOther, Settings->ThemeFile, variant / sizes, variant % sizes))
+            const QPoint variant = cbThemeVariant->itemData(index).toPoint(); // colour scheme, size
+            if (!ApplyTheme(ThemeOther, Settings->ThemeFile, variant.x(), variant.y()))
                 MsgBox(QTr("Window", "The theme %1 could not be loaded").arg(qs(Settings->ThemeFile)).toStdString());
         });
     });
@@ -694,7 +693,7 @@ bool TfrmMain::ApplyTheme(int choice, const std::string &file, int color, int si
         if (!theme)
             return false;
         OfferThemeVariants(theme->ColorNames, theme->SizeNames);
-        cbThemeVariant->setCurrentIndex(cbThemeVariant->findData(color * int(std::max<size_t>(theme->SizeNames.size(), 1)) + size));
+        cbThemeVariant->setCurrentIndex(cbThemeVariant->findData(QPoint(color, size)));
         ThemeLink->UseFileTheme(file, TteThemeManager::Instance().CopyTheme(*theme));
         ThemeEngine->UseFileTheme(file, std::move(theme));
     } else {
@@ -723,7 +722,6 @@ bool TfrmMain::ApplyTheme(int choice, const std::string &file, int color, int si
 void TfrmMain::OfferThemeVariants(const std::vector<std::string> &colors, const std::vector<std::string> &sizes)
 {
     cbThemeVariant->clear();
-    cbThemeVariant->setProperty("sizes", int(sizes.size()));
     if (colors.size() * sizes.size() > 1)
         for (size_t c = 0; c < colors.size(); ++c)
             for (size_t s = 0; s < sizes.size(); ++s) {
@@ -733,7 +731,7 @@ void TfrmMain::OfferThemeVariants(const std::vector<std::string> &colors, const 
                     words << qs(colors[c]);
                 if (sizes.size() > 1)
                     words << qs(sizes[s]);
-                cbThemeVariant->addItem(words.join(", "), int(c * sizes.size() + s));
+                cbThemeVariant->addItem(words.join(", "), QPoint(int(c), int(s)));
             }
     cbThemeVariant->setVisible(cbThemeVariant->count() > 0);
 }
