@@ -1150,7 +1150,7 @@ void TfrmMain::SetStatusText(const std::string &text)
     ShowStatusLine();
 }
 
-void TfrmMain::EntryFinished(int, EntryState, const std::vector<std::string> &, const std::string &)
+void TfrmMain::EntryFinished(int, EntryState, const std::vector<MadeOutput> &, const std::string &)
 {
     ShowStatusLine();
 }

@@ -100,7 +100,7 @@ public:
     void SetBatchButtons(bool running) override;
     void SetProgressPosition(int percent) override;
     void SetStatusText(const std::string &text) override;
-    void EntryFinished(int index, EntryState state, const std::vector<std::string> &outputs,
+    void EntryFinished(int index, EntryState state, const std::vector<MadeOutput> &outputs,
                        const std::string &reason) override;
     void RestoreCaption() override;
     OutputOptions CurrentOptions() override;

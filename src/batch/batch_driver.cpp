@@ -1,6 +1,7 @@
 #include "batch/batch_driver.h"
 
 #include "platform/app_errors.h"
+#include "platform/file_system.h"
 #include "platform/translation.h"
 
 #include <QMetaObject>
@@ -39,6 +40,7 @@ void BatchDriver::btnConvertClick()
         return;
     }
     Options_ = options;
+    Options_.OutputDir = ListedSpelling(options.OutputDir);
     Width = SimultaneousWithinRange(options.Simultaneous);
     while (static_cast<int>(Runners.size()) < Width) {
         const int lane = static_cast<int>(Runners.size());
@@ -49,7 +51,8 @@ void BatchDriver::btnConvertClick()
             // The tracks other entries finished while they go on with their
             // next: no entry may take a name that one of them holds.
             for (const auto &other : Runners)
-                untouchable.insert(untouchable.end(), other->Made().begin(), other->Made().end());
+                for (const MadeOutput &made : other->Made())
+                    untouchable.push_back(made.Path);
             return untouchable;
         };
         runner->OnStarted = [this](BatchRunner &r) { EntryStarted(r); };
@@ -125,7 +128,8 @@ void BatchDriver::EntryEnded(const BatchRunner::Ending &ending)
     ++EndedCount;
     // The whole files of an Error or Abort entry stay too: none may be
     // replaced by a later entry's.
-    Produced_.insert(Produced_.end(), ending.Outputs.begin(), ending.Outputs.end());
+    for (const MadeOutput &made : ending.Outputs)
+        Produced_.push_back(made.Path);
     if (ending.Failure) {
         // The converter or the wrapper script failed us: this entry is an
         // error, nothing more starts, and the user is told why.

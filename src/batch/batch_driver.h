@@ -36,7 +36,7 @@ public:
     // An entry reached its final state (done, error or abort) with the files
     // it made, one per sound track; reason says why an error is one, or for
     // a done entry which choice could not be followed.
-    virtual void EntryFinished(int /*index*/, EntryState /*state*/, const std::vector<std::string> & /*outputs*/,
+    virtual void EntryFinished(int /*index*/, EntryState /*state*/, const std::vector<MadeOutput> & /*outputs*/,
                                const std::string & /*reason*/)
     {
     }

@@ -2,6 +2,7 @@
 
 #include "extract/converter_output_parser.h"
 #include "extract/extraction_command.h"
+#include "extract/launcher_notes.h"
 #include "platform/file_system.h"
 #include "platform/quillon_error.h"
 #include "platform/translation.h"
@@ -16,6 +17,17 @@
 namespace quillon {
 
 namespace {
+
+// How near the ceiling a normalised output's expected true peak may come
+// before the written file is measured: lossy encoders lift peaks by a dB or
+// two, lossless formats only by rounding.
+constexpr double LossyPeakRoom = 3.0, LosslessPeakRoom = 0.5;
+// How often an output is made again, to bring it under the ceiling or
+// nearer the target.
+constexpr int MaxPeakAttempts = 4;
+// No gain lifts a recording more than this, however quiet it measures
+// between its clicks.
+constexpr double MaxLimitedGain = 40;
 
 std::string endedBySignal(int sig)
 {
@@ -40,7 +52,8 @@ void BatchRunner::Begin(int index, const OutputOptions &options, bool probeFirst
     Plan.clear();
     Step = Reached = 0;
     Measuring = Measured = false;
-    GainFilter.clear();
+    Gain.reset();
+    Attempts = 0;
     Made_.clear();
     Notice.clear();
     if (!ProbeFirst) {
@@ -70,36 +83,42 @@ void BatchRunner::Probed(const MediaProbe::Outcome &outcome)
 
 void BatchRunner::PlanTracks()
 {
-    TrackSelection selection = SelectSoundTracks(Session_.Facts().SoundTracks, Options.Track);
+    const MediaFacts &facts = Session_.Facts();
+    TrackSelection selection = SelectSoundTracks(facts.SoundTracks, Options.Track);
     Notice = std::move(selection.Notice);
     if (selection.Tracks.empty()) // the converter chooses, as without a probe
         selection.Tracks.push_back({SoundTrack{}, ""});
-    // Every track in the source's chapters, when it has them and they are
-    // wanted; each chapter's share of the work is its share of the length.
-    const std::vector<Chapter> chapters = Options.SplitChapters ? Session_.Facts().Chapters : std::vector<Chapter>();
+    // Every track in the source's parts, when it has chapters and they are
+    // wanted; each part's share of the work is its share of the length.
+    ChapterParts parts;
+    if (Options.SplitChapters && !facts.Chapters.empty())
+        parts = PlanChapterParts(facts.Chapters, facts.Length);
     double whole = 0;
-    for (const Chapter &c : chapters)
-        whole += c.End - c.Start;
+    for (const ExtractionPart &part : parts.Parts)
+        whole += part.Length;
     const double trackShare = 1.0 / static_cast<double>(selection.Tracks.size());
     Plan.clear();
     double before = 0;
     for (const TrackSelection::Taken &taken : selection.Tracks) {
-        if (chapters.empty() || whole <= 0) {
+        if (parts.Parts.empty() || whole <= 0) {
             Plan.push_back({taken, std::nullopt, taken.NameSuffix, trackShare, before});
             before += trackShare;
             continue;
         }
-        for (size_t k = 0; k < chapters.size(); ++k) {
-            const Chapter &c = chapters[k];
-            ExtractionPart part{c.Start, c.End - c.Start, c.Title, static_cast<int>(k + 1),
-                                static_cast<int>(chapters.size())};
+        for (const ExtractionPart &part : parts.Parts) {
             const double share = trackShare * part.Length / whole;
-            Plan.push_back({taken, part, taken.NameSuffix + ChapterNameSuffix(part), share, before});
+            Plan.push_back({taken, part, taken.NameSuffix + ChapterNameSuffix(part), share, before, part.Length});
             before += share;
         }
     }
-    if (!chapters.empty() && Options.Original())
-        AddNotice(Tr("Batch", "The chapters of a track copied as it is are cut at its packets"));
+    if (Plan.front().Part) {
+        for (const std::string &notice : parts.Notices)
+            AddNotice(notice);
+        if (Options.Original())
+            AddNotice(Tr("Batch", "The chapters of a track copied as it is are cut at its packets"));
+    }
+    if (Options.Normalize && Options.Original())
+        AddNotice(Tr("Batch", "A track copied as it is keeps its own loudness: it was not normalised"));
 }
 
 void BatchRunner::AddNotice(const std::string &said)
@@ -152,12 +171,25 @@ void BatchRunner::StartExtraction()
             sampleRate = SampleRates[static_cast<size_t>(Options.SampleRateIndex)];
         if (Options.UsesBitRate())
             bitRate = BitRates[static_cast<size_t>(Options.BitRateIndex)];
+        // The gain comes after the conversion to what the format writes,
+        // where it was measured. An encoder may lift the peaks it is given:
+        // where they come near the ceiling, the written file is measured.
+        // Held down by the limiter, loud clicks count for less in the
+        // measurement: the written file shows whether the gain must grow.
+        std::string filter;
+        WrittenCheck check;
+        if (Normalizing() && Gain) {
+            filter = ConversionFilter(format, sampleRate, Options.Mono) + "," + Gain->Filter();
+            const double room = LossyFormat(format) ? LossyPeakRoom : LosslessPeakRoom;
+            if (Gain->ExpectedPeak > LoudnessPeakCeiling - room)
+                check.Ceiling = LoudnessPeakCeiling;
+            if (Gain->Limit && !PeakBound && Attempts < MaxPeakAttempts)
+                check.Target = Options.LoudnessTarget;
+        }
         const std::string input = ConverterInput();
         const std::string commandLine = BuildExtractionCommandLine(
             Session_.ConverterProgram(), input, format, sampleRate, bitRate, Options.Mono, OutputFile_,
-            output.ChosenTrack(), Reserved.Before().Inode != 0, output.ChosenPart(), GainFilter);
-        GainFilter.clear(); // this output's; the next is measured anew
-        Measured = false;
+            output.ChosenTrack(), Reserved.Before().Inode != 0, output.ChosenPart(), filter, check);
         StartConverter(commandLine, &BatchRunner::ExtractionEnded);
     } catch (...) {
         Session_.Parser().ClearProgressTarget();
@@ -167,7 +199,7 @@ void BatchRunner::StartExtraction()
         return;
     }
     Extracting_ = true;
-    if (OnStarted && Step == 0 && !Normalizing()) // the entry's next outputs go on from its share
+    if (OnStarted && Step == 0 && !Normalizing() && Attempts == 0) // the entry's next outputs go on from its share
         OnStarted(*this);
 }
 
@@ -184,6 +216,7 @@ void BatchRunner::StartConverter(const std::string &commandLine, void (BatchRunn
     Session_.Configure(commandLine, [this, ended](TRedirector &) { (this->*ended)(); });
     MediaFacts &facts = Session_.Facts();
     facts.Duration = facts.PictureWidth = facts.PictureHeight = 0;
+    facts.Length = 0;
     facts.SoundTracks.clear();
     facts.Chapters.clear();
     Session_.Parser().SetProgressTarget(this, Index_);
@@ -194,8 +227,12 @@ void BatchRunner::StartMeasuring()
 {
     const Output &output = Plan[Step];
     try {
-        const std::string commandLine = BuildLoudnessCommandLine(Session_.ConverterProgram(), ConverterInput(),
-                                                                 output.ChosenTrack(), output.ChosenPart());
+        const std::string format = FileFormats[static_cast<size_t>(Options.FormatIndex)];
+        const std::string sampleRate =
+            Options.UsesSampleRate() ? SampleRates[static_cast<size_t>(Options.SampleRateIndex)] : "";
+        const std::string commandLine =
+            BuildLoudnessCommandLine(Session_.ConverterProgram(), ConverterInput(), output.ChosenTrack(),
+                                     output.ChosenPart(), ConversionFilter(format, sampleRate, Options.Mono));
         Measuring = true;
         StartConverter(commandLine, &BatchRunner::MeasuringEnded);
     } catch (...) {
@@ -229,9 +266,11 @@ void BatchRunner::MeasuringEnded()
         EndAs(EntryState::Error, reason);
         return;
     }
-    GainFilter = LoudnessFilter(measured, Options.LoudnessTarget);
+    Gain = LoudnessGainFor(measured, Options.LoudnessTarget);
     Measured = true;
-    if (GainFilter.empty()) // silence: there is nothing to bring up
+    Attempts = 0;
+    PeakBound = false;
+    if (!Gain) // silence: there is nothing to bring up
         AddNotice(Tr("Batch", "Silence has no loudness to normalise: left as it is"));
     StartExtraction();
 }
@@ -249,15 +288,17 @@ void BatchRunner::SetProgressText(int index, const std::string &text)
 
 void BatchRunner::ProgressMade(int index, double fraction)
 {
-    // The converter's position is of the whole source; a chapter's run
-    // starts at the chapter. With loudness measured, the measuring pass is
-    // the first half of each output's share.
+    // The converter's position is of the whole source; a part's run starts
+    // at the part. With loudness measured, the measuring pass is the first
+    // half of each output's share.
     if (Step >= Plan.size())
         return;
     const Output &output = Plan[Step];
     double done = fraction;
+    const MediaFacts &facts = Session_.Facts();
+    const double length = facts.Length > 0 ? facts.Length : facts.Duration;
     if (output.Part && output.Part->Length > 0)
-        done = std::clamp(fraction * Session_.Facts().Duration / output.Part->Length, 0.0, 1.0);
+        done = std::clamp(fraction * length / output.Part->Length, 0.0, 1.0);
     if (Normalizing())
         done = (Measuring ? 0.0 : 0.5) + done / 2;
     Fraction_ = output.Before + output.Share * done;
@@ -270,43 +311,63 @@ void BatchRunner::ProgressMade(int index, double fraction)
         OnProgress(*this);
 }
 
+bool BatchRunner::Ours() const
+{
+    // A file system whose inode numbers do not hold still (FUSE drivers
+    // number a name afresh each time it is looked up) still keeps the
+    // size and the time of the last write.
+    const FileIdentity now = IdentityOf(OutputFile_);
+    return Installed.Inode != 0 && now.Inode != 0 && static_cast<unsigned long long>(now.Device) == Installed.Device &&
+           (static_cast<unsigned long long>(now.Inode) == Installed.Inode ||
+            (static_cast<unsigned long long>(now.Size) == Installed.Size &&
+             now.Modified.tv_sec == Installed.Seconds && now.Modified.tv_nsec == Installed.Nanoseconds));
+}
+
 void BatchRunner::ExtractionEnded()
 {
     Extracting_ = false;
     Session_.Parser().ClearProgressTarget();
     DeleteWrapperScript();
+    Installed = Session_.Parser().Installed();
     const MediaFacts &facts = Session_.Facts();
     const bool sound = facts.Duration > 0 && facts.HasAudio;
-    // Success needs the converter's word as well as a new file with content:
-    // a converter that failed half-way may leave a partial file behind, and
-    // one that says it succeeded may have written nothing (the old output it
-    // was to replace is still there then).
-    const FileIdentity now = IdentityOf(OutputFile_);
-    const bool madeNew = now.Inode != 0 && !(now == Reserved.Before()) && FileExists(OutputFile_);
-    const bool made = Session_.Runner().LastExitSucceeded() && madeNew && FileSizeOf(OutputFile_) > 0;
+    // Success needs the converter's word and its own new file with content:
+    // a file someone else put under the name meanwhile is none of ours, and
+    // one that says it succeeded may have written nothing.
+    const bool made = Session_.Runner().LastExitSucceeded() && Ours() && FileSizeOf(OutputFile_) > 0;
     if (Session_.Stalled() && !StopRequested) {
-        DiscardOutput(madeNew);
+        DiscardOutput();
         EndAs(EntryState::Error, ConverterSession::StallReason());
         return;
     }
     if (made && (ProbeFirst || sound)) {
         TrackDone();
     } else if (StopRequested) {
-        DiscardOutput(made);
+        DiscardOutput();
         EndAs(EntryState::Abort);
     } else if (ProbeFirst || sound) {
-        // Nothing whole was made (what was is Done above); a file that a
-        // failed converter left under the name is no output.
+        const Output &output = Plan[Step];
+        if (output.Part && Session_.Parser().PartWithoutSound()) {
+            // A part past the end of the sound (the picture goes on): nothing
+            // is missing from it.
+            ReleaseOutput();
+            AddNotice(Arg(Tr("Batch", "Part %1 holds no sound: the sound track ends before it"),
+                          {PartNumberText(*output.Part)}));
+            NextOutput();
+            return;
+        }
+        if (RetryNearerTheTarget())
+            return;
         const std::string reason = FailureReason();
-        DiscardOutput(madeNew);
+        DiscardOutput();
         EndAs(EntryState::Error, reason);
     } else if (!FileExists(Source)) {
-        DiscardOutput(made);
+        DiscardOutput();
         EndRejected(Tr("Batch", "The source file no longer exists"));
     } else if (const std::string launcher = Session_.CouldNotRun(); !launcher.empty()) {
         // Without FFmpeg no source can be judged: the batch ends, as a probe
         // ends an add.
-        DiscardOutput(made);
+        DiscardOutput();
         EndFailed(
             std::make_exception_ptr(QuillonError(Arg(Tr("Batch", "The converter could not be run: %1"), {launcher}))));
     } else {
@@ -321,6 +382,34 @@ void BatchRunner::ExtractionEnded()
     }
 }
 
+bool BatchRunner::RetryNearerTheTarget()
+{
+    const LoudnessMeasurement &written = Session_.Parser().WrittenLoudness();
+    if (!Gain || !written.Whole() || Attempts >= MaxPeakAttempts)
+        return false;
+    if (written.TruePeak > LoudnessPeakCeiling) {
+        // Quieter by what the peak is over, and a little more: the encoder
+        // rounds again.
+        const double over = written.TruePeak - LoudnessPeakCeiling + 0.3;
+        if (Gain->Limit)
+            *Gain->Limit -= over;
+        else
+            Gain->Gain -= over;
+        // From now on the peaks decide: the loudness takes what they leave.
+        PeakBound = true;
+    } else if (Gain->Limit && std::fabs(written.Integrated - Options.LoudnessTarget) > LoudnessTolerance) {
+        // The peaks held down, what is left is louder or quieter than
+        // measured: the gain goes by the difference, the limiter stays.
+        Gain->Gain = std::min(Gain->Gain + Options.LoudnessTarget - written.Integrated, MaxLimitedGain);
+    } else {
+        return false;
+    }
+    ++Attempts;
+    ReleaseOutput();
+    StartExtraction();
+    return true;
+}
+
 void BatchRunner::JudgeByProbe(bool made, const std::string &extractionFailure)
 {
     try {
@@ -328,14 +417,14 @@ void BatchRunner::JudgeByProbe(bool made, const std::string &extractionFailure)
             if (outcome.Error) {
                 EndFailed(outcome.Error);
             } else if (StopRequested) {
-                DiscardOutput(made);
+                DiscardOutput();
                 EndAs(EntryState::Abort);
             } else if (outcome.Passed && made) {
                 TrackDone();
             } else if (outcome.Passed) {
                 EndAs(EntryState::Error, extractionFailure);
             } else {
-                DiscardOutput(made);
+                DiscardOutput();
                 EndRejected(RejectionReason(), true);
             }
         });
@@ -344,11 +433,11 @@ void BatchRunner::JudgeByProbe(bool made, const std::string &extractionFailure)
     }
 }
 
-void BatchRunner::DiscardOutput(bool made)
+void BatchRunner::DiscardOutput()
 {
-    // A file the converter made of a source that was not judged good is
-    // ours, made a moment ago; the claim on its name goes in any case.
-    if (made)
+    // Only the file this run put under the name goes, never one another
+    // program put there meanwhile; the claim on the name goes in any case.
+    if (Ours())
         std::remove(OutputFile_.c_str());
     ReleaseOutput();
 }
@@ -375,11 +464,22 @@ void BatchRunner::TrackDone()
     // today's date, which is no reason to call the entry failed.
     if (Options.KeepDates)
         CopyModificationTime(Source, OutputFile_);
-    Made_.push_back(OutputFile_);
+    Made_.push_back({OutputFile_, Plan[Step].Length});
+    NextOutput();
+}
+
+void BatchRunner::NextOutput()
+{
+    Measured = false;
+    Gain.reset();
+    Attempts = 0;
+    PeakBound = false;
     if (++Step < Plan.size() && !StopRequested)
         StartExtraction();
     else if (Step < Plan.size())
         EndAs(EntryState::Abort);
+    else if (Made_.empty()) // every part was past the end of the sound
+        EndAs(EntryState::Error, Notice);
     else
         EndDone();
 }
@@ -407,7 +507,7 @@ void BatchRunner::End(Ending ending)
         for (size_t k = Reached + 1; k < Plan.size(); ++k)
             ending.NotTaken.push_back(Plan[k].NameSuffix.empty() ? TrackPlaceSuffix(k + 1) : Plan[k].NameSuffix);
     Measuring = Measured = false;
-    GainFilter.clear();
+    Gain.reset();
     if (const int32_t duration = Session_.Facts().Duration; duration > 0 && ending.Index >= 0)
         Jobs.SetDuration(ending.Index, duration);
     Index_ = -1;

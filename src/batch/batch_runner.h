@@ -22,6 +22,12 @@
 
 namespace quillon {
 
+// A file an entry made: one per sound track taken, or per part of one.
+struct MadeOutput {
+    std::string Path;
+    double Length = -1; // seconds of sound, when it is a part of the source; -1: the whole
+};
+
 class BatchRunner : public ProgressTarget {
 public:
     // How the runner's entry ended.
@@ -32,7 +38,7 @@ public:
         EntryState State = EntryState::Waiting;
         // The files made, one per sound track taken: all of them for a Done
         // entry, those finished before the end for an Error or Abort.
-        std::vector<std::string> Outputs;
+        std::vector<MadeOutput> Outputs;
         // Why an Error or a rejected source is one; for a Done entry, a
         // choice that could not be followed (no track in the language).
         std::string Reason;
@@ -74,7 +80,7 @@ public:
     ConverterSession &Session() { return Session_; }
     const std::string &OutputFile() const { return OutputFile_; }
     // The files of the entry's tracks finished so far.
-    const std::vector<std::string> &Made() const { return Made_; }
+    const std::vector<MadeOutput> &Made() const { return Made_; }
     const std::string &WrapperScript() const { return WrapperScript_; }
 
     // ProgressTarget: the parser's percentage goes to the job list; of an
@@ -98,13 +104,23 @@ private:
     // passes, a chapter's part of the source), not the converter's.
     bool OwnProgressText() const;
     bool Normalizing() const { return Options.Normalize && !Options.Original(); }
-    // One track's file is whole: the next track's extraction, or the end.
+    // One output's file is whole: the next output's extraction, or the end.
     void TrackDone();
+    // The next output, or the end.
+    void NextOutput();
     void ExtractionEnded();
+    // A normalised output whose written true peak came out above the
+    // ceiling (a lossy encoder raises peaks) is made again, a little
+    // quieter; one whose limiter took more loudness than measured, a little
+    // louder. False when there is nothing to mend or it was tried enough.
+    bool RetryNearerTheTarget();
     void JudgeByProbe(bool made, const std::string &extractionFailure);
     std::string RejectionReason() const;
     std::string FailureReason() const;
-    void DiscardOutput(bool made);
+    // Whether the file under the output's name is the one the launcher put
+    // there: only that one is ever removed.
+    bool Ours() const;
+    void DiscardOutput();
     // The entry's end: Done with its output; Error or Abort with why; passed
     // over (Waiting) with why; or the converter could not be had at all.
     // Said in the Done line: a choice not followed, or how it was followed.
@@ -136,6 +152,7 @@ private:
         std::string NameSuffix; // the track's, then the chapter's
         double Share = 1;       // of the entry's whole work
         double Before = 0;      // the shares of the outputs before it
+        double Length = -1;     // its seconds of sound, for a part; -1: the whole track
         // What the converter's command takes: the track when the probe
         // told it, the chapter when there is one.
         const SoundTrack *ChosenTrack() const { return Taken.Track.StreamIndex >= 0 ? &Taken.Track : nullptr; }
@@ -143,11 +160,14 @@ private:
     };
     std::vector<Output> Plan;
     bool Measuring = false;   // the loudness pass of the output under way
-    bool Measured = false;    // its loudness is known: GainFilter holds the gain
-    std::string GainFilter;   // what the measurement asked for ("" for silence)
+    bool Measured = false;    // its loudness is known: Gain holds what it asks for
+    std::optional<LoudnessGain> Gain; // none for silence
+    int Attempts = 0;         // of the output under way, under the peak ceiling
+    bool PeakBound = false;   // its peaks came out above the ceiling once: they decide the gain
     size_t Step = 0;          // the one under way
     size_t Reached = 0;                      // the last one whose turn came
-    std::vector<std::string> Made_;          // the finished ones' files
+    std::vector<MadeOutput> Made_;           // the finished ones' files
+    ConverterOutputParser::InstalledFile Installed; // what the last extraction put under its name
     std::string Notice;
     std::string OutputFile_;
     std::string WrapperScript_;

@@ -2,6 +2,7 @@
 
 #include "platform/translation.h"
 
+#include <cmath>
 #include <cstdio>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -175,19 +176,27 @@ void CliFrontEnd::EntryChanged(int index)
     LiveLineShown = true;
 }
 
-void CliFrontEnd::PrintResultLine(int index, EntryState state, const std::string &output, const std::string &reason)
+void CliFrontEnd::PrintResultLine(int index, EntryState state, const std::string &output, const std::string &reason,
+                                  double length)
 {
     const JobEntry &entry = Eng->Jobs.Entry(index);
-    PrintLine(Json, state, entry.Source, output, reason, entry.Duration);
+    PrintLine(Json, state, entry.Source, output, reason, length >= 0 ? length : entry.Duration);
 }
 
 void CliFrontEnd::PrintLine(bool json, EntryState state, const std::string &source, const std::string &output,
-                            const std::string &reason, int32_t duration)
+                            const std::string &reason, double duration)
 {
     if (json) {
-        std::fprintf(stdout, "{\"state\":%s,\"source\":%s,\"output\":%s,\"reason\":%s,\"duration\":%d}\n",
+        // Whole seconds for a whole source, as ever; a part's own length to
+        // the millisecond.
+        char length[32];
+        std::snprintf(length, sizeof length, duration == std::floor(duration) ? "%.0f" : "%.3f", duration);
+        std::string number = length;
+        if (const size_t comma = number.find(','); comma != std::string::npos) // a locale's decimal comma
+            number[comma] = '.';
+        std::fprintf(stdout, "{\"state\":%s,\"source\":%s,\"output\":%s,\"reason\":%s,\"duration\":%s}\n",
                      JsonString(EntryStateText(state)).c_str(), JsonString(source).c_str(), JsonString(output).c_str(),
-                     JsonString(reason).c_str(), static_cast<int>(duration));
+                     JsonString(reason).c_str(), number.c_str());
         return;
     }
     std::fprintf(stdout, "%s\t%s\t%s\t%s\n", EscapeField(EntryStateText(state)).c_str(), EscapeField(source).c_str(),
@@ -210,7 +219,7 @@ void CliFrontEnd::PrintProbeLine(int index)
         std::fprintf(stdout, "%s\t%s\n", EscapeField(entry.Source).c_str(), EscapeField(entry.Information).c_str());
 }
 
-void CliFrontEnd::Report(int index, EntryState finalState, const std::vector<std::string> &outputs,
+void CliFrontEnd::Report(int index, EntryState finalState, const std::vector<MadeOutput> &outputs,
                          const std::string &reason)
 {
     ClearLiveLine();
@@ -225,8 +234,8 @@ void CliFrontEnd::Report(int index, EntryState finalState, const std::vector<std
     // is not Done ends with a line of its own.
     for (size_t i = 0; i < outputs.size(); ++i) {
         const bool last = i + 1 == outputs.size();
-        PrintResultLine(index, EntryState::Done, outputs[i],
-                        last && finalState == EntryState::Done ? reason : std::string());
+        PrintResultLine(index, EntryState::Done, outputs[i].Path,
+                        last && finalState == EntryState::Done ? reason : std::string(), outputs[i].Length);
     }
     if (finalState != EntryState::Done || outputs.empty())
         PrintResultLine(index, finalState, "", reason);
@@ -248,7 +257,7 @@ bool CliFrontEnd::Settled(int index) const
     return static_cast<size_t>(index) < Settled_.size() && Settled_[static_cast<size_t>(index)];
 }
 
-void CliFrontEnd::EntryFinished(int index, EntryState state, const std::vector<std::string> &outputs,
+void CliFrontEnd::EntryFinished(int index, EntryState state, const std::vector<MadeOutput> &outputs,
                                 const std::string &reason)
 {
     // Entries end in any order when several run at once: each line names

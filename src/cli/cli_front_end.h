@@ -23,7 +23,7 @@ public:
     void SetStatusText(const std::string &) override {}
     void RestoreCaption() override {}
     OutputOptions CurrentOptions() override { return Options; }
-    void EntryFinished(int index, EntryState state, const std::vector<std::string> &outputs,
+    void EntryFinished(int index, EntryState state, const std::vector<MadeOutput> &outputs,
                        const std::string &reason) override;
     void EntryRejected(int index, const std::string &reason, bool refused) override;
     void TracksNotTaken(int index, EntryState state, const std::vector<std::string> &tracks) override;
@@ -50,10 +50,12 @@ public:
     int RefusedCount() const { return Refused_; }
 
 private:
-    void Report(int index, EntryState state, const std::vector<std::string> &outputs, const std::string &reason);
-    void PrintResultLine(int index, EntryState state, const std::string &output, const std::string &reason);
+    void Report(int index, EntryState state, const std::vector<MadeOutput> &outputs, const std::string &reason);
+    // length: the output's seconds, for a part of the source; -1 for the whole.
+    void PrintResultLine(int index, EntryState state, const std::string &output, const std::string &reason,
+                         double length = -1);
     static void PrintLine(bool json, EntryState state, const std::string &source, const std::string &output,
-                          const std::string &reason, int32_t duration);
+                          const std::string &reason, double duration);
     void ClearLiveLine();
     void Settle(int index);
     bool Settled(int index) const;

@@ -1,5 +1,7 @@
 #include "extract/converter_output_parser.h"
 
+#include "extract/launcher_notes.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -128,7 +130,10 @@ void ConverterOutputParser::BeginRun()
     PendingErr.clear();
     Messages.clear();
     LauncherFailure_.clear();
-    InInputReport = InChapter = InLoudnessSummary = false;
+    Installed_ = {};
+    Written_ = {};
+    PartWithoutSound_ = false;
+    InInputReport = InChapter = InChapterTitle = InLoudnessSummary = false;
     Loudness_ = LoudnessMeasurement{};
 }
 
@@ -138,6 +143,7 @@ constexpr size_t KeptMessages = 8;
 // More than any real file has; a crafted one may describe millions.
 constexpr size_t MaxSoundTracks = 64;
 constexpr size_t MaxChapters = 999;
+constexpr size_t MaxTitleLength = 4096;
 constexpr size_t ShownMessages = 2;
 constexpr size_t MessageLength = 400;
 // How the launcher's own lines begin.
@@ -151,6 +157,10 @@ bool isReportLine(const std::string &line)
     if (line[0] == ' ' || line[0] == '\t' || line.find("time=") != std::string::npos ||
         line.find("] Qavg: ") != std::string::npos) // the AAC encoder's closing statistics
         return true;
+    // An encoder's note of what it does: "[flac @ 0x...] encoding as 24 bits-per-sample".
+    if (const size_t note = line.find("] encoding as "); note != std::string::npos && line[0] == '[' &&
+                                                          line.find("bits-per-sample", note) != std::string::npos)
+        return true;
     for (const char *head : {"videoenc.dll: note: ", "ffmpeg version", "Input #", "Output #", "Stream mapping:",
                              "Press [q]", "video:", "size=", "frame=", "Conversion failed!", "Guessed Channel Layout"})
         if (line.rfind(head, 0) == 0)
@@ -162,6 +172,31 @@ bool isReportLine(const std::string &line)
 
 void ConverterOutputParser::KeepMessage(const std::string &line)
 {
+    if (line.rfind(InstalledNote, 0) == 0) {
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long seconds = 0, nanoseconds = 0;
+        if (std::sscanf(line.c_str() + std::strlen(InstalledNote), "%llu %llu %llu %lld %lld", &device, &inode,
+                        &size, &seconds, &nanoseconds) == 5)
+            Installed_ = {device, inode, size, seconds, nanoseconds};
+    }
+    if (line.rfind(LauncherPrefix, 0) == 0) {
+        const std::string said = line.substr(LauncherPrefix.size());
+        if (said.rfind(WrittenLoudnessNote, 0) == 0) {
+            // Two numbers with "." as their point, whatever the user's locale.
+            const char *first = said.c_str() + std::strlen(WrittenLoudnessNote), *end = said.c_str() + said.size();
+            const char *blank = std::find(first, end, ' ');
+            const auto integrated = plainSeconds(first, blank);
+            const auto peak = blank == end ? std::nullopt : plainSeconds(blank + 1, end);
+            Written_ = LoudnessMeasurement{};
+            if (integrated && peak) {
+                Written_.Integrated = *integrated;
+                Written_.TruePeak = *peak;
+                Written_.Seen = 0xF;
+            }
+        }
+        if (said.rfind(quillon::PartWithoutSound, 0) == 0)
+            PartWithoutSound_ = true;
+    }
     if (line.rfind(LauncherPrefix, 0) == 0 && line.compare(LauncherPrefix.size(), 11, "cannot run ") == 0)
         LauncherFailure_ = line.substr(LauncherPrefix.size(), MessageLength);
     if (isReportLine(line))
@@ -177,9 +212,12 @@ std::string ConverterOutputParser::FailureText() const
     const size_t first = Messages.size() > ShownMessages ? Messages.size() - ShownMessages : 0;
     for (size_t i = first; i < Messages.size(); ++i) {
         std::string line = Messages[i];
-        // The launcher speaks for itself; its name adds nothing for the user.
+        // The launcher speaks for itself; its name adds nothing for the user,
+        // nor the address FFmpeg names its parts by ("[matroska,webm @ 0x55fd...]").
         if (line.rfind(LauncherPrefix, 0) == 0)
             line.erase(0, LauncherPrefix.size());
+        if (const size_t at = line.find(" @ 0x"); line[0] == '[' && at != std::string::npos && at < line.find(']'))
+            line.erase(at, line.find(']') - at);
         text += (text.empty() ? "" : "\n") + line;
     }
     return text;
@@ -252,6 +290,13 @@ void ConverterOutputParser::ParseLine(const std::string &line)
         if (total > std::numeric_limits<int32_t>::max())
             return;
         facts.Duration = static_cast<int32_t>(total);
+        // The hundredths after the seconds, where the chapters' ends need them.
+        double fraction = 0, unit = 1;
+        const size_t after = static_cast<size_t>(match.length(0));
+        if (after < window.size() && window[after] == '.')
+            for (size_t i = after + 1; i < window.size() && i <= after + 9 && window[i] >= '0' && window[i] <= '9'; ++i)
+                fraction += (window[i] - '0') * (unit /= 10);
+        facts.Length = static_cast<double>(total) + fraction;
     }
     if (line.find('x') != std::string::npos && searchFrom(line, ", ", SizePattern(), match, window) &&
         (facts.PictureWidth == 0 || facts.PictureHeight == 0)) {
@@ -276,9 +321,9 @@ void ConverterOutputParser::ParseLine(const std::string &line)
     const std::string_view text = std::string_view(line).substr(indent == std::string::npos ? line.size() : indent);
     std::optional<Chapter> chapter;
     if (text.rfind("Stream #", 0) == 0 || !InInputReport)
-        InChapter = false;
+        InChapter = InChapterTitle = false;
     if (InInputReport && text.rfind("Chapter #", 0) == 0) {
-        InChapter = false;
+        InChapter = InChapterTitle = false;
         const size_t start = text.find(": start "), end = text.find(", end ");
         if (start != std::string_view::npos && end != std::string_view::npos && end > start) {
             const auto from = plainSeconds(text.data() + start + 8, text.data() + end);
@@ -288,10 +333,23 @@ void ConverterOutputParser::ParseLine(const std::string &line)
                 InChapter = true;
             }
         }
-    } else if (InChapter && !Facts.Chapters.empty() && text.rfind("title", 0) == 0) {
+    } else if (InChapter && !Facts.Chapters.empty()) {
+        // A title with a line break goes on in lines of its own, indented
+        // under its value: "      title           : first" then
+        // "                      : second". A carriage return is a blank.
         const size_t colon = text.find(": ");
-        if (colon != std::string_view::npos && text.substr(0, colon).find_first_not_of(' ', 5) == std::string_view::npos)
-            Facts.Chapters.back().Title = std::string(text.substr(colon + 2));
+        const bool key = colon != std::string_view::npos && text.rfind("title", 0) == 0 &&
+                         text.substr(0, colon).find_first_not_of(' ', 5) == std::string_view::npos;
+        std::string &title = Facts.Chapters.back().Title;
+        if (key) {
+            title = std::string(text.substr(colon + 2));
+            InChapterTitle = true;
+        } else if (InChapterTitle && text.rfind(": ", 0) == 0 && title.size() < MaxTitleLength) {
+            title += ' ';
+            title += text.substr(2);
+        } else {
+            InChapterTitle = false;
+        }
     }
     ReadLoudness(line);
     const size_t time = line.find("time=");
@@ -312,6 +370,7 @@ void ConverterOutputParser::ParseLine(const std::string &line)
     }
 
     Facts.Duration = facts.Duration;
+    Facts.Length = facts.Length;
     Facts.PictureWidth = facts.PictureWidth;
     Facts.PictureHeight = facts.PictureHeight;
     Facts.HasAudio = facts.HasAudio;

@@ -57,6 +57,20 @@ public:
     // The launcher's word that it could not run FFmpeg at all ("cannot run
     // FFmpeg (ffmpeg): No such file or directory"); "" when it could.
     const std::string &LauncherFailure() const { return LauncherFailure_; }
+    // The file the launcher put under the output's name, as it said when it
+    // had: only that file is the run's own (another program may put one
+    // there meanwhile). Inode 0 when it put none there.
+    struct InstalledFile {
+        unsigned long long Device = 0, Inode = 0, Size = 0;
+        long long Seconds = 0, Nanoseconds = 0; // its modification time
+    };
+    const InstalledFile &Installed() const { return Installed_; }
+    // The written file's loudness, when the launcher measured it (Integrated
+    // and TruePeak; Whole() when told).
+    const LoudnessMeasurement &WrittenLoudness() const { return Written_; }
+    // The launcher found the part it was to extract past the end of the
+    // sound track: there is nothing in it.
+    bool PartWithoutSound() const { return PartWithoutSound_; }
     // The loudness the last run measured, when it ran the loudness filter.
     const LoudnessMeasurement &Loudness() const { return Loudness_; }
 
@@ -72,8 +86,12 @@ private:
     std::string PendingOut, PendingErr;
     std::deque<std::string> Messages; // the last message lines of the run
     std::string LauncherFailure_;
+    InstalledFile Installed_;
+    LoudnessMeasurement Written_;
+    bool PartWithoutSound_ = false;
     bool InInputReport = false; // between "Input #0" and the outputs' report
     bool InChapter = false;     // after a chapter's line, until a stream's
+    bool InChapterTitle = false; // its title's lines, which a line break in it continues
     bool InLoudnessSummary = false;
     LoudnessMeasurement Loudness_;
     void ReadLoudness(const std::string &line);

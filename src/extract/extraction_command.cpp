@@ -1,5 +1,6 @@
 #include "extract/extraction_command.h"
 
+#include "extract/launcher_notes.h"
 #include "platform/file_system.h"
 #include "platform/translation.h"
 #include "runner/command_line.h"
@@ -168,9 +169,7 @@ std::string mapTrack(const SoundTrack *track)
 
 std::string ChapterNameSuffix(const ExtractionPart &part)
 {
-    const size_t digits = std::max<size_t>(2, std::to_string(part.Count).size());
-    std::string number = std::to_string(part.Number);
-    number.insert(0, digits > number.size() ? digits - number.size() : 0, '0');
+    const std::string number = PartNumberText(part);
     std::string title;
     for (const unsigned char c : part.Title) {
         const bool unsafe = c < 0x20 || c == 0x7F || std::strchr("/\\:*?\"<>|", c);
@@ -192,45 +191,79 @@ std::string ChapterNameSuffix(const ExtractionPart &part)
     return " - " + number + (title.empty() ? "" : " - " + title);
 }
 
-std::string LoudnessFilter(const LoudnessMeasurement &m, double target)
+std::string ConversionFilter(const std::string &format, const std::string &sampleRate, bool mono)
+{
+    // 3GP's AMR is 8 kHz mono; Opus is always 48 kHz.
+    const std::string rate = format == "3GP" ? "8000" : format == "OPUS" ? OpusSampleRate : sampleRate;
+    const bool oneChannel = mono || format == "3GP";
+    return "aformat=" + (rate.empty() ? std::string() : "sample_rates=" + rate + ":") +
+           "channel_layouts=" + (oneChannel ? "mono" : "stereo");
+}
+
+bool LossyFormat(const std::string &format)
+{
+    return format != "WAV" && format != "AU" && format != "AIFF" && format != "FLAC" &&
+           format != FileFormats[OriginalFormat];
+}
+
+std::string LoudnessGain::Filter() const
+{
+    std::string text = "volume=" + decimal(Gain, 2) + "dB";
+    // The limiter looks ahead (its attack) and lets the gain come back slowly:
+    // a click is held down, the sound around it barely touched.
+    if (Limit)
+        text += ",alimiter=limit=" + decimal(std::pow(10.0, *Limit / 20), 4) + ":attack=5:release=50:level=false";
+    return text;
+}
+
+std::optional<LoudnessGain> LoudnessGainFor(const LoudnessMeasurement &m, double target)
 {
     // Silence, or nearly (all of it under the measurement's gate at -70
     // LUFS): no gain brings it to a loudness.
     if (!m.Whole() || m.Integrated <= LowestLoudnessTarget)
-        return {};
+        return std::nullopt;
     // One gain where the peaks stay under the ceiling: the loudness moves
     // by exactly that much and nothing else changes.
-    const double gain = target - m.Integrated;
-    if (m.TruePeak + gain <= LoudnessPeakCeiling)
-        return "volume=" + decimal(gain, 2) + "dB";
-    // Otherwise FFmpeg's loudness normalisation shapes the gain, from the
-    // measurement and the gain it asks for, with a range target at least
-    // the input's own.
-    const double range = std::clamp(std::ceil(m.Range) + 1, 11.0, 50.0);
-    return "loudnorm=I=" + decimal(target, 1) + ":TP=" + decimal(LoudnessPeakCeiling, 1) + ":LRA=" +
-           decimal(range, 0) + ":measured_I=" + decimal(std::clamp(m.Integrated, -99.0, 0.0), 2) +
-           ":measured_TP=" + decimal(std::clamp(m.TruePeak, -99.0, 99.0), 2) +
-           ":measured_LRA=" + decimal(std::clamp(m.Range, 0.0, 99.0), 2) +
-           ":measured_thresh=" + decimal(std::clamp(m.Threshold, -99.0, 0.0), 2) +
-           ":offset=" + decimal(std::clamp(gain, -99.0, 99.0), 2) + ":linear=true";
+    LoudnessGain gain;
+    gain.Gain = target - m.Integrated;
+    gain.ExpectedPeak = m.TruePeak + gain.Gain;
+    if (gain.ExpectedPeak <= LoudnessPeakCeiling)
+        return gain;
+    // The limiter works on samples; the peaks between them may rise a
+    // little above, so it holds them somewhat lower.
+    gain.Limit = LoudnessPeakCeiling - LimiterMargin;
+    gain.ExpectedPeak = LoudnessPeakCeiling;
+    return gain;
+}
+
+std::string LoudnessFilter(const LoudnessMeasurement &m, double target)
+{
+    const std::optional<LoudnessGain> gain = LoudnessGainFor(m, target);
+    return gain ? gain->Filter() : std::string();
 }
 
 std::string BuildLoudnessCommandLine(const std::string &converter, const std::string &input, const SoundTrack *track,
-                                     const ExtractionPart *part)
+                                     const ExtractionPart *part, const std::string &conversion)
 {
     // The EBU R128 measurement with true peaks; its frame-by-frame lines
     // stay out of the report.
     return converter + " -vn " + partInput(part) + "-i " + QuoteCommandLineArgument(input) + " " + mapTrack(track) +
-           "-af ebur128=peak=true:framelog=verbose -f null -";
+           "-af " + (conversion.empty() ? std::string() : conversion + ",") +
+           "ebur128=peak=true:framelog=verbose -f null -";
 }
 
 std::string BuildExtractionCommandLine(const std::string &converter, const std::string &input,
                                        const std::string &format, const std::string &sampleRate,
                                        const std::string &bitRate, bool mono, const std::string &output,
                                        const SoundTrack *track, bool replace, const ExtractionPart *part,
-                                       const std::string &audioFilter)
+                                       const std::string &audioFilter, const WrittenCheck &check)
 {
-    std::string line = converter + " -vn " + partInput(part) + " -i " + QuoteCommandLineArgument(input) + " ";
+    std::string line = converter;
+    if (check.Ceiling)
+        line += std::string(" ") + PeakCeilingOption + " " + decimal(*check.Ceiling, 1);
+    if (check.Target)
+        line += std::string(" ") + LoudnessTargetOption + " " + decimal(*check.Target, 1);
+    line += " -vn " + partInput(part) + " -i " + QuoteCommandLineArgument(input) + " ";
     // The converter replaces an old output only when its new one is whole.
     if (replace)
         line += "-y ";
@@ -242,7 +275,9 @@ std::string BuildExtractionCommandLine(const std::string &converter, const std::
     if (part) {
         // Each file its chapter's title and number, and none of the
         // source's chapter list (whose times are not the file's).
-        line += "-map_chapters -1 ";
+        // A Matroska source's DURATION tag is of the whole track: a part
+        // that keeps it says it is as long as its source.
+        line += "-map_chapters -1 -metadata:s:a:0 DURATION= ";
         if (!part->Title.empty())
             line += "-metadata " + QuoteCommandLineArgument("title=" + part->Title) + " ";
         line += "-metadata " +
@@ -252,7 +287,13 @@ std::string BuildExtractionCommandLine(const std::string &converter, const std::
     if (!audioFilter.empty())
         line += "-af " + QuoteCommandLineArgument(audioFilter) + " ";
     if (format == FileFormats[OriginalFormat]) {
-        line += "-acodec " + (track ? PlanOriginal(*track).Codec : std::string("copy")) + " ";
+        std::string codec = track ? PlanOriginal(*track).Codec : std::string("copy");
+        // FLAC frames carry their place in the stream and its header the
+        // whole track's length and checksum: a chapter copied as it is
+        // would still say so. It is encoded anew, losslessly, to the sample.
+        if (part && track && track->Codec == "flac")
+            codec = "flac";
+        line += "-acodec " + codec + " ";
     } else {
         // OGG too: without it a 5.1 source gives six Vorbis channels,
         // whatever the user chose. 3GP is always mono.

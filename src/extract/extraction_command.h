@@ -1,11 +1,13 @@
 #pragma once
 // The output file name and the converter's command line of one extraction.
 
+#include "extract/chapter_parts.h"
 #include "extract/converter_output_parser.h"
 #include "extract/output_options.h"
 #include "extract/sound_track.h"
 #include "platform/partial_files.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +38,6 @@ ReservedOutput ReserveOutputFile(const std::string &source, const OutputOptions 
                                  const std::vector<std::string> &untouchable, const std::string &nameSuffix = {},
                                  const std::string &extension = {});
 
-// One chapter of a source, extracted as an output of its own.
-struct ExtractionPart {
-    double Start = 0, Length = 0; // seconds
-    std::string Title;            // "" when the chapter has none
-    int Number = 0, Count = 0;    // its place, from 1, among Count
-};
-
 // What sets a chapter's output apart: " - 01 - Title", or " - 01" without a
 // title. The number has as many digits as the largest needs (at least two);
 // the title is made safe for file names on any disk (no separators, no
@@ -50,16 +45,38 @@ struct ExtractionPart {
 // ends) and kept short.
 std::string ChapterNameSuffix(const ExtractionPart &part);
 
+// The channels and rate a format writes, as a filter:
+// "aformat=sample_rates=44100:channel_layouts=stereo". Loudness is measured
+// after it and a gain applied after it, so that what is measured is what is
+// written (a 5.1 source measures otherwise than its stereo downmix).
+std::string ConversionFilter(const std::string &format, const std::string &sampleRate, bool mono);
+
+// How a measured output is brought to its loudness target: one linear gain
+// (the dynamics kept) where its true peak stays under the ceiling, and
+// where it would not (loud clicks in a quiet recording), the same gain with
+// a limiter that holds the peaks down (Limit, dBFS).
+struct LoudnessGain {
+    double Gain = 0; // dB
+    std::optional<double> Limit;
+    // Where its true peak should land, before an encoder changes it.
+    double ExpectedPeak = 0;
+    // The filter text: "volume=14.50dB" or "volume=14.50dB,alimiter=...".
+    std::string Filter() const;
+};
+// Nothing when the measurement is of silence (nothing to bring up) or was
+// cut short.
+std::optional<LoudnessGain> LoudnessGainFor(const LoudnessMeasurement &measured, double target);
 // The gain filter that brings a measured input to target LUFS, its true
-// peak at most LoudnessPeakCeiling: one linear gain where the peak allows
-// it (the dynamics kept), FFmpeg's loudness normalisation where it does
-// not. "" when the measurement is of silence (nothing to bring up).
+// peak at most LoudnessPeakCeiling; "" for silence.
 std::string LoudnessFilter(const LoudnessMeasurement &measured, double target);
+// Whether a format's encoder changes the peaks it is given.
+bool LossyFormat(const std::string &format);
 
 // The converter's run that measures the loudness of what the extraction of
-// track (and part) takes, writing nothing.
+// track (and part) takes, after conversion (ConversionFilter), writing nothing.
 std::string BuildLoudnessCommandLine(const std::string &converter, const std::string &input,
-                                     const SoundTrack *track = nullptr, const ExtractionPart *part = nullptr);
+                                     const SoundTrack *track = nullptr, const ExtractionPart *part = nullptr,
+                                     const std::string &conversion = {});
 
 // " -acodec wmav2 -ar 44100 -ab 128000" and its kin, by format.
 std::string MakeAudioOptions(const std::string &format, const std::string &sampleRate, const std::string &bitRate);
@@ -69,10 +86,16 @@ std::string MakeAudioOptions(const std::string &format, const std::string &sampl
 // replace: a file already at output may be replaced (overwrite is on).
 // part: only that chapter, tagged with its title and number; a copy is cut
 // at the track's packets. audioFilter: what the sound goes through first.
+// check: the launcher measures the written file and fails it when its true
+// peak is above Ceiling (dBTP), or its loudness off Target (LUFS).
+struct WrittenCheck {
+    std::optional<double> Ceiling, Target;
+};
 std::string BuildExtractionCommandLine(const std::string &converter, const std::string &input,
                                        const std::string &format, const std::string &sampleRate,
                                        const std::string &bitRate, bool mono, const std::string &output,
                                        const SoundTrack *track = nullptr, bool replace = false,
-                                       const ExtractionPart *part = nullptr, const std::string &audioFilter = {});
+                                       const ExtractionPart *part = nullptr, const std::string &audioFilter = {},
+                                       const WrittenCheck &check = {});
 
 } // namespace quillon

@@ -17,6 +17,7 @@ struct Chapter {
 // What the converter's console output told about the source of the last run.
 struct MediaFacts {
     int32_t Duration = 0;     // whole seconds; 0 while none was seen
+    double Length = 0;        // the same with its fraction ("00:00:20.48")
     int32_t PictureWidth = 0; // pixels; 0 while none was seen
     int32_t PictureHeight = 0;
     bool HasAudio = false;   // only ever set by the parser

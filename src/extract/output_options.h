@@ -21,6 +21,9 @@ inline constexpr const char *OpusSampleRate = "48000";
 // ceiling (dBTP) every output is brought to.
 inline constexpr double DefaultLoudnessTarget = -16, LoudnessPeakCeiling = -1;
 inline constexpr double LowestLoudnessTarget = -70, HighestLoudnessTarget = -5;
+// Where a limiter holds the samples under the ceiling: the true peaks
+// between them may rise above the samples' by about this much (dB).
+inline constexpr double LimiterMargin = 1.0;
 inline constexpr std::array<const char *, 3> SampleRates{"11025", "22050", "44100"};
 inline constexpr std::array<const char *, 13> BitRates{"16",  "24",  "32",  "48",  "56",  "96", "112",
                                                        "128", "160", "192", "224", "256", "320"};

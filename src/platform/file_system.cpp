@@ -106,6 +106,25 @@ bool SameFileUnderOtherCase(const std::string &candidate, const std::string &sou
     return !listsExactly(folder, name);
 }
 
+std::string ListedSpelling(const std::string &path)
+{
+    std::string spelled = path.empty() || path[0] != '/' ? "" : "/";
+    size_t at = spelled.size();
+    while (at < path.size()) {
+        const size_t slash = path.find('/', at);
+        const std::string name = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+        if (!name.empty() && name != "." && name != "..")
+            spelled += ListedName(spelled.empty() ? "." : spelled, name);
+        else
+            spelled += name;
+        if (slash == std::string::npos)
+            break;
+        spelled += '/';
+        at = slash + 1;
+    }
+    return spelled;
+}
+
 int64_t FileSizeOf(const std::string &path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -17,6 +17,11 @@ bool SameFile(const std::string &a, const std::string &b); // same device and in
 // case: such a system finds the file under either spelling, and some (exFAT
 // through FUSE) even give each spelling an inode number of its own.
 bool SameFileUnderOtherCase(const std::string &candidate, const std::string &source);
+// path with each of its names spelled as its folder lists it: where letter
+// case folds, the one spelling every run into that folder uses, whatever
+// spelling it was given (through FUSE, each spelling is a node of its own,
+// and locks taken under one go unseen under another). Elsewhere path itself.
+std::string ListedSpelling(const std::string &path);
 // The size in bytes, or -1 when the file cannot be opened.
 int64_t FileSizeOf(const std::string &path);
 // Removes a file (never a directory); true when nothing is left at path.

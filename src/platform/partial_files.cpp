@@ -1,5 +1,7 @@
 #include "platform/partial_files.h"
 
+#include "platform/text_case.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -171,6 +173,11 @@ PartialFile CreatePartialFile(const std::string &finalPath)
     const size_t dot = name.find_last_of('.');
     const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
     std::string base = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    // FFmpeg names the file in its report: a control character in it could
+    // start a line that passes for a report of its own.
+    for (char &c : base)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '_';
     // Names are at most NAME_MAX bytes: a long base is cut, the rest must stay.
     const size_t fixed = 1 + MarkLength + RandomLength + extension.size();
     if (fixed > NAME_MAX) {
@@ -221,7 +228,40 @@ int SweepStalePartialFiles(const std::string &dir)
     return removed;
 }
 
-std::string ClaimFileName(const std::string &finalName) { return "." + finalName + ClaimMark; }
+std::string ClaimFileName(const std::string &finalName)
+{
+    // One spelling for every spelling of the name: where the file system
+    // folds case, "Clip.MP3" and "clip.MP3" are one file, and through FUSE
+    // each spelling is a node of its own, whose lock the other never sees
+    // (and exFAT's driver dies when a file open under one spelling is
+    // removed under another).
+    const std::string folded = FoldedCase(finalName);
+    return "." + (folded.size() + 1 + ClaimMarkLength <= NAME_MAX ? folded : finalName) + ClaimMark;
+}
+
+std::string ListedName(const std::string &dir, const std::string &name)
+{
+    // Only a name that leads somewhere has a spelling of its own: on a disk
+    // that keeps case, "OUT" beside "out" is another folder, or none.
+    struct stat st {};
+    if (::lstat((dir + "/" + name).c_str(), &st) != 0)
+        return name;
+    DIR *listing = ::opendir(dir.c_str());
+    if (!listing)
+        return name;
+    std::string listed;
+    const std::string folded = FoldedCase(name);
+    while (const dirent *entry = ::readdir(listing)) {
+        if (name == entry->d_name) {
+            listed = name;
+            break;
+        }
+        if (listed.empty() && FoldedCase(entry->d_name) == folded)
+            listed = entry->d_name;
+    }
+    ::closedir(listing);
+    return listed.empty() ? name : listed;
+}
 
 bool IsClaimFileName(const std::string &name)
 {
@@ -297,7 +337,11 @@ bool Reservation::Make(const std::string &path, bool replace)
             errno = EEXIST;
             return false;
         }
-        Before_ = IdentityOf(path);
+        // The file replaced is named as it is listed: where case folds, it
+        // may be open under that spelling, and a rename over it under
+        // another takes exFAT's driver down.
+        Path_ = dir + "/" + ListedName(dir, baseNameOf(path));
+        Before_ = IdentityOf(Path_);
     } else if (errno != ENOENT) {
         const int error = errno;
         Release();

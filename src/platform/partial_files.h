@@ -77,8 +77,8 @@ private:
     int Fd = -1;
 };
 
-// The claim file's name for a final name (no directory), and whether a name
-// has the form of one.
+// The claim file's name for a final name (no directory), the same for every
+// spelling of it in letter case; and whether a name has the form of one.
 std::string ClaimFileName(const std::string &finalName);
 bool IsClaimFileName(const std::string &name);
 // How many bytes the temporary and claim names add to a final name: a final
@@ -95,6 +95,11 @@ int InstallPartialFile(const std::string &partialPath, const std::string &finalP
 // text with every mention of a temporary file of finalPath ("file:" and all)
 // replaced by finalPath itself: what the user knows the file by.
 std::string NamePartialFilesAs(const std::string &text, const std::string &finalPath);
+
+// How dir lists name: the name itself, or the spelling in another letter
+// case that a file system folding case finds under it; name when dir lists
+// neither.
+std::string ListedName(const std::string &dir, const std::string &name);
 
 // The directory part of a path, "." when it has none.
 std::string DirectoryOf(const std::string &path);

@@ -39,7 +39,7 @@ public:
     void RestoreCaption() override { ++CaptionRestored; }
     OutputOptions CurrentOptions() override { return Options; }
     std::function<void(int index)> OnEntryFinished;
-    void EntryFinished(int index, EntryState state, const std::vector<std::string> &,
+    void EntryFinished(int index, EntryState state, const std::vector<MadeOutput> &,
                        const std::string &reason) override
     {
         Finished.push_back(std::to_string(index) + ":" + EntryStateText(state));
@@ -891,17 +891,21 @@ INSTANTIATE_TEST_SUITE_P(Converters, Parallel, ::testing::Values(2, 3));
 TEST_F(Batch, AConverterThatFailsOrWritesNothingIsNeverDone)
 {
     ScratchDir programDir;
+    // A stand-in that writes under the output's name itself, not through
+    // the launcher's temporary file, leaves a file the batch cannot tell
+    // from one another program put there: it is never removed.
     struct Case {
         const char *name, *extraction;
         bool overwrite;
         const char *reason;
+        bool writesUnderTheName;
     };
     const Case cases[] = {
         {"writes all, then exits 1", "ffmpeg -nostdin -v error -y -i \"$in\" \"$out\"; exit 1", false,
-         "The converter failed with exit code 1"},
-        {"exits 0, writes nothing", "exit 0", false, "The converter made no output file"},
-        {"exits 0, leaves the old output", "exit 0", true, "The converter made no output file"},
-        {"exits 0, writes an empty file", ": > \"$out\"; exit 0", false, "The converter made no output file"},
+         "The converter failed with exit code 1", true},
+        {"exits 0, writes nothing", "exit 0", false, "The converter made no output file", false},
+        {"exits 0, leaves the old output", "exit 0", true, "The converter made no output file", false},
+        {"exits 0, writes an empty file", ": > \"$out\"; exit 0", false, "The converter made no output file", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -926,7 +930,8 @@ TEST_F(Batch, AConverterThatFailsOrWritesNothingIsNeverDone)
         std::vector<std::string> left;
         for (const auto &e : fs::directory_iterator(into.path()))
             left.push_back(e.path().filename().string());
-        EXPECT_EQ(left, c.overwrite ? std::vector<std::string>{"a.MP3"} : std::vector<std::string>{});
+        EXPECT_EQ(left, c.overwrite || c.writesUnderTheName ? std::vector<std::string>{"a.MP3"}
+                                                            : std::vector<std::string>{});
         if (c.overwrite) {
             EXPECT_EQ(ReadFile(into.file("a.MP3")), "the old output");
         }

@@ -299,8 +299,13 @@ TEST(ConverterOutputParser, AFailureIsToldInTheConvertersLastWords)
     EXPECT_EQ(failureOf(banner + "[wmav2 @ 0x55d0c1f0] bitrate too low: got 16000, need 24000 or higher\n"
                                  "Error initializing output stream 0:0 -- Error while opening encoder\n"
                                  "Conversion failed!\n"),
-              "[wmav2 @ 0x55d0c1f0] bitrate too low: got 16000, need 24000 or higher\n"
-              "Error initializing output stream 0:0 -- Error while opening encoder");
+              "[wmav2] bitrate too low: got 16000, need 24000 or higher\n"
+              "Error initializing output stream 0:0 -- Error while opening encoder")
+        << "the converter's words, without the address it names its parts by";
+    // An encoder's note of what it does is no reason.
+    EXPECT_EQ(failureOf(banner + "[flac @ 0x55d0c1f0] encoding as 24 bits-per-sample\n"
+                                 "videoenc.dll: only 3.7 s of 10.0 s of sound could be read: the source is damaged\n"),
+              "only 3.7 s of 10.0 s of sound could be read: the source is damaged");
     // The launcher's own verdict comes last and speaks without its name.
     EXPECT_EQ(failureOf(banner + "size=     258kB time=00:00:16.43 bitrate= 128.5kbits/s speed= 168x    \r"
                                  "video:0kB audio:257kB subtitle:0kB other streams:0kB global headers:0kB\n"

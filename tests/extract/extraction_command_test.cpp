@@ -92,33 +92,41 @@ TEST(ExtractionCommand, AChapterSeeksIntoTheSourceAndIsTagged)
     const ExtractionPart first{0, 1.5, "Intro", 1, 3}, second{1.5, 2.25, "", 2, 3};
     EXPECT_EQ(BuildExtractionCommandLine("/q/videoenc.dll", "/v/a.mkv", "WAV", "44100", "128", false, "/o/a.WAV",
                                          nullptr, false, &first),
-              "/q/videoenc.dll -vn -t 1.500000  -i \"/v/a.mkv\" -map_chapters -1 -metadata \"title=Intro\" -metadata "
-              "\"track=1/3\"  -ac 2 -ar 44100 -ab 128000 \"/o/a.WAV\"");
+              "/q/videoenc.dll -vn -t 1.500000  -i \"/v/a.mkv\" -map_chapters -1 -metadata:s:a:0 DURATION= "
+              "-metadata \"title=Intro\" -metadata \"track=1/3\"  -ac 2 -ar 44100 -ab 128000 \"/o/a.WAV\"");
     EXPECT_EQ(BuildExtractionCommandLine("/q/videoenc.dll", "/v/a.mkv", "MP3", "44100", "128", false, "/o/a.MP3",
-                                         nullptr, false, &second, "loudnorm=I=-16.0"),
-              "/q/videoenc.dll -vn -ss 1.500000 -t 2.250000  -i \"/v/a.mkv\" -map_chapters -1 -metadata \"track=2/3\" "
-              "-af \"loudnorm=I=-16.0\"  -ac 2 -ar 44100 -ab 128000 \"/o/a.MP3\"");
+                                         nullptr, false, &second, "volume=3.00dB", WrittenCheck{-1.0, -16.0}),
+              "/q/videoenc.dll -quillon_peak_ceiling -1.0 -quillon_loudness_target -16.0 -vn -ss 1.500000 -t 2.250000  "
+              "-i \"/v/a.mkv\" -map_chapters -1 -metadata:s:a:0 DURATION= -metadata \"track=2/3\" "
+              "-af \"volume=3.00dB\"  -ac 2 -ar 44100 -ab 128000 \"/o/a.MP3\"");
 }
 
-TEST(LoudnessFilter, OneGainWhereThePeaksAllowItOrNoneForSilence)
+TEST(LoudnessFilter, OneGainWhereThePeaksAllowItALimiterWhereNotNoneForSilence)
 {
     LoudnessMeasurement m{-30.5, -40.6, 3.1, -20.25, 0xF};
     EXPECT_EQ(LoudnessFilter(m, -16), "volume=14.50dB") << "the peak stays at -5.75 dBTP";
-    m.TruePeak = -12.25; // one gain would lift it to +2.25 dBTP
-    EXPECT_EQ(LoudnessFilter(m, -16),
-              "loudnorm=I=-16.0:TP=-1.0:LRA=11:measured_I=-30.50:measured_TP=-12.25:measured_LRA=3.10:"
-              "measured_thresh=-40.60:offset=14.50:linear=true");
-    m.Range = 18.2; // a range beyond the default target is kept, not compressed
+    m.TruePeak = -12.25; // one gain would lift it to +2.25 dBTP: the limiter holds it a dB under the ceiling
+    EXPECT_EQ(LoudnessFilter(m, -16), "volume=14.50dB,alimiter=limit=0.7943:attack=5:release=50:level=false");
     m.Integrated = -8;
     EXPECT_EQ(LoudnessFilter(m, -23), "volume=-15.00dB") << "bringing it down never lifts a peak";
-    m.Integrated = -12.5;
-    m.TruePeak = 9;
-    EXPECT_NE(LoudnessFilter(m, -5).find("I=-5.0:TP=-1.0:LRA=20:"), std::string::npos);
     m.Integrated = -70;
     EXPECT_EQ(LoudnessFilter(m, -16), "") << "silence: all of it under the gate";
     m.Integrated = -20;
     m.Seen = 0x7;
     EXPECT_EQ(LoudnessFilter(m, -16), "") << "a summary cut short";
+}
+
+// The gain is applied where it was measured: after the conversion to the
+// channels and rate the format writes.
+TEST(LoudnessFilter, MeasuredAfterTheConversionToWhatIsWritten)
+{
+    EXPECT_EQ(ConversionFilter("MP3", "44100", false), "aformat=sample_rates=44100:channel_layouts=stereo");
+    EXPECT_EQ(ConversionFilter("3GP", "44100", false), "aformat=sample_rates=8000:channel_layouts=mono");
+    EXPECT_EQ(ConversionFilter("OPUS", "", true), "aformat=sample_rates=48000:channel_layouts=mono");
+    EXPECT_EQ(BuildLoudnessCommandLine("/q/videoenc.dll", "/v/a.mkv", nullptr, nullptr,
+                                       ConversionFilter("WAV", "22050", false)),
+              "/q/videoenc.dll -vn -i \"/v/a.mkv\" -af "
+              "aformat=sample_rates=22050:channel_layouts=stereo,ebur128=peak=true:framelog=verbose -f null -");
 }
 
 TEST(AudioOptions, AQuoteInAPathCannotOpenAnOption)

@@ -88,7 +88,10 @@ TEST(PartialFiles, ANameIsClaimedOnceAndNothingIsPutUnderIt)
 {
     ScratchDir dir;
     const std::string name = dir.file("a.MP3");
-    const std::string claim = dir.file(".a.MP3.quillon-claim");
+    // One spelling of the claim for every spelling of the name.
+    const std::string claim = dir.file(".A.MP3.quillon-claim");
+    EXPECT_EQ(ClaimFileName("a.MP3"), ".A.MP3.quillon-claim");
+    EXPECT_EQ(ClaimFileName("ärger σ.mp3"), ClaimFileName("ÄRGER Σ.MP3"));
     Reservation ours, again;
     ASSERT_TRUE(ours.Make(name));
     EXPECT_FALSE(fs::exists(name)) << "a dead run must leave nothing under the name";
@@ -113,10 +116,10 @@ TEST(PartialFiles, ANameIsClaimedOnceAndNothingIsPutUnderIt)
     EXPECT_FALSE(ours.Make(dir.file("d.MP3"), true));
 
     // A claim whose run died (no one holds it) is taken over and swept.
-    WriteFile(dir.file(".b.MP3.quillon-claim"), "");
+    WriteFile(dir.file(ClaimFileName("b.MP3")), "");
     EXPECT_TRUE(ours.Make(dir.file("b.MP3")));
     ours.Release();
-    WriteFile(dir.file(".c.MP3.quillon-claim"), "");
+    WriteFile(dir.file(".c.MP3.quillon-claim"), ""); // as an older run spelled it
     EXPECT_EQ(SweepStalePartialFiles(dir.path().string()), 1);
     EXPECT_FALSE(fs::exists(dir.file(".c.MP3.quillon-claim")));
 }

@@ -21,7 +21,7 @@ long long nowMs()
 
 } // namespace
 
-std::string ChildOutput(const std::vector<std::string> &argv, int timeoutMs)
+std::string ChildOutput(const std::vector<std::string> &argv, int timeoutMs, bool fromErrors)
 {
     if (argv.empty())
         return {};
@@ -34,10 +34,10 @@ std::string ChildOutput(const std::vector<std::string> &argv, int timeoutMs)
         return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::dup2(fds[1], 1);
         const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(fds[1], fromErrors ? 2 : 1);
         ::dup2(null, 0);
-        ::dup2(null, 2);
+        ::dup2(null, fromErrors ? 1 : 2);
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -75,7 +75,7 @@ std::string ChildOutput(const std::vector<std::string> &argv, int timeoutMs)
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : std::string();
+    return fromErrors || (WIFEXITED(status) && WEXITSTATUS(status) == 0) ? text : std::string();
 }
 
 } // namespace videoenc

@@ -12,15 +12,19 @@
 // a killed FFmpeg, or the end of the program that started us.
 
 #include "avisynth_script.h"
+#include "extract/launcher_notes.h"
 #include "bit_rate_rules.h"
 #include "child_output.h"
+#include "packet_cut.h"
 #include "platform/partial_files.h"
 #include "platform/text_case.h"
 #include "sound_length.h"
 #include "write_failure.h"
+#include "written_loudness.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -28,6 +32,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <poll.h>
 #include <set>
 #include <sstream>
@@ -115,7 +120,35 @@ const std::set<std::string> &flags()
     return flags;
 }
 
-void say(const std::string &text) { std::fprintf(stderr, "videoenc.dll: %s\n", text.c_str()); }
+// A control character in a name must not start a line of its own: the
+// program reads this output line by line, and a name could pass for a report.
+std::string printable(std::string text)
+{
+    for (char &c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return text;
+}
+
+// Well under the program's stall limit: the measurement prints nothing meanwhile.
+constexpr int MeasuringLimitMs = 500000;
+
+void say(const std::string &text) { std::fprintf(stderr, "videoenc.dll: %s\n", printable(text).c_str()); }
+
+bool hasControlCharacter(const std::string &text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// FFmpeg prints the names it is given in its report ("Input #0, ..., from
+// 'NAME':"), and a name with a line break or a carriage return in it could
+// say anything there ("\rDuration: 01:00:00.00"). Such a file is handed over
+// as an open descriptor instead, which FFmpeg names by its number.
+std::string descriptorPath(const std::string &path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags); // inherited by FFmpeg: no O_CLOEXEC
+    return fd < 0 ? std::string("/dev/null/unreadable") : "/proc/self/fd/" + std::to_string(fd);
+}
 
 // A number of digits only, or 0.
 long plainNumber(const std::string &text)
@@ -135,6 +168,13 @@ struct Invocation {
     double partStart = 0, partLength = -1; // their seconds; -1: to the end
     std::string output;   // the output file as given; "" for a probe
     int outputIndex = -1; // its place in args
+    // "-quillon_peak_ceiling DBTP", ours: the written file's true peak must
+    // not be above it (normalised loudness), or the run fails.
+    std::optional<double> peakCeiling;
+    // "-quillon_loudness_target LUFS", ours: nor may its loudness be more
+    // than a unit off this.
+    std::optional<double> loudnessTarget;
+    bool copying = false; // "-acodec copy": the track's packets as they are
 };
 
 int parseArguments(int argc, char **argv, Invocation &inv)
@@ -147,6 +187,14 @@ int parseArguments(int argc, char **argv, Invocation &inv)
     int bitRateIndex = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if ((arg == quillon::PeakCeilingOption || arg == quillon::LoudnessTargetOption) && i + 1 < argc) {
+            double level = 0;
+            const std::string value = argv[++i];
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), level);
+            if (error == std::errc() && end == value.data() + value.size())
+                (arg == quillon::PeakCeilingOption ? inv.peakCeiling : inv.loudnessTarget) = level;
+            continue;
+        }
         if (optionsWithValue().count(arg) && i + 1 < argc) {
             std::string value = argv[++i];
             if (arg == "-i") {
@@ -161,7 +209,7 @@ int parseArguments(int argc, char **argv, Invocation &inv)
                     value = *source;
                 }
                 inv.source = value;
-                value = asFile(value);
+                value = asFile(hasControlCharacter(value) ? descriptorPath(value, O_RDONLY) : value);
             } else if (arg == "-acodec" || arg == "-c:a" || arg == "-codec:a") {
                 value = encoder = mapEncoder(value);
                 experimental = experimental || value == "vorbis" || value == "opus";
@@ -203,6 +251,7 @@ int parseArguments(int argc, char **argv, Invocation &inv)
             inv.output = arg;
         }
     }
+    inv.copying = encoder == "copy";
     if (encoder.empty())
         encoder = defaultEncoderFor(inv.output);
     if (bitRateIndex > 0 && bitRate > 0) {
@@ -244,6 +293,48 @@ bool writeAll(int fd, const char *data, size_t size)
     return true;
 }
 
+// FFmpeg's command line for a part copied at its packets: the input's own
+// timestamps kept (the packets are chosen by them), the part's bounds on the
+// output side, where a copy keeps every packet from the first asked for.
+void applyCopyCut(Invocation &inv, const videoenc::CopyCut &cut, double end, double offset)
+{
+    std::vector<std::string> args;
+    int outputIndex = -1;
+    bool input = false;
+    for (size_t i = 0; i < inv.args.size(); ++i) {
+        const std::string &arg = inv.args[i];
+        if (!input && (arg == "-ss" || arg == "-t") && i + 1 < inv.args.size()) {
+            ++i;
+            continue;
+        }
+        if (arg == "-i" && !input) {
+            input = true;
+            args.push_back("-copyts");
+        }
+        if (static_cast<int>(i) == inv.outputIndex) {
+            char text[64];
+            // From the track's first packet, whose time may lie below zero
+            // (Opus's pre-skip), nothing is left out: no start is given.
+            if (cut.FromSeconds > 0) {
+                args.push_back("-ss");
+                args.push_back(cut.From);
+            }
+            args.push_back("-to");
+            std::snprintf(text, sizeof text, "%.6f", end);
+            args.push_back(text);
+            if (offset != 0) {
+                std::snprintf(text, sizeof text, "%.6f", offset);
+                args.push_back("-output_ts_offset");
+                args.push_back(text);
+            }
+            outputIndex = static_cast<int>(args.size());
+        }
+        args.push_back(arg);
+    }
+    inv.args = std::move(args);
+    inv.outputIndex = outputIndex;
+}
+
 int runExtraction(Invocation &inv)
 {
     const std::string &output = inv.output;
@@ -256,6 +347,47 @@ int runExtraction(Invocation &inv)
     std::signal(SIGPIPE, SIG_IGN);
     // What a run that died left in this folder goes now.
     quillon::SweepStalePartialFiles(quillon::DirectoryOf(output));
+
+    // A part copied as it is: cut at the packets around it (see packet_cut.h).
+    std::optional<videoenc::CopyCut> cut;
+    const double partEnd = inv.partStart + inv.partLength;
+    int sourcePreSkip = -1; // of an Opus part
+    if (inv.copying && inv.partOnly && inv.partLength > 0 && inv.mappedStream >= 0 && !inv.source.empty()) {
+        const std::string ffprobe = videoenc::FfprobeBeside(inv.args[0]);
+        cut = videoenc::PlanCopyCut(
+            videoenc::ListPackets(ffprobe, inv.source, inv.mappedStream, inv.partStart, partEnd), inv.partStart,
+            partEnd, videoenc::LeadInFor(output));
+        if (cut->Empty) {
+            // Nothing of the track lies in the part: past the end of a whole
+            // track there is nothing to miss; anywhere else the source is cut.
+            const double track =
+                videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], inv.source), inv.mappedStream);
+            const std::string shortfall =
+                track > inv.partStart ? videoenc::Shortfall(0, std::min(inv.partLength, track - inv.partStart)) : "";
+            if (!shortfall.empty()) {
+                say(shortfall);
+                return 1;
+            }
+            char text[64];
+            std::snprintf(text, sizeof text, "%.1f s", std::max(track, 0.0));
+            say(std::string(quillon::PartWithoutSound) + text);
+            return 1;
+        }
+        double offset = 0;
+        if (quillon::EndsWithIgnoringCase(output, ".opus")) {
+            // Opus timestamps start below zero by the pre-skip; the file
+            // keeps them from there, and says where its sound starts.
+            sourcePreSkip = videoenc::OpusPreSkip(
+                videoenc::ChildOutput({ffprobe, "-v", "error", "-select_streams", std::to_string(inv.mappedStream),
+                                       "-show_streams", "-show_data", "file:" + inv.source},
+                                      60000));
+            if (cut->FromSeconds > 0)
+                offset = -sourcePreSkip / 48000.0;
+        } else if (cut->LeadIn > 0) {
+            offset = -cut->LeadIn; // an edit list skips the lead-in
+        }
+        applyCopyCut(inv, *cut, partEnd, offset);
+    }
 
     // The program claimed the name; what is there is the user's unless we
     // were told to replace it, and even then only once the new file is whole.
@@ -275,7 +407,11 @@ int runExtraction(Invocation &inv)
     };
     // FFmpeg replaces our empty temporary file; the output's name is never its to touch.
     inv.args.insert(inv.args.begin() + 2, "-y");
-    inv.args[static_cast<size_t>(inv.outputIndex + 1)] = asFile(partial.Path);
+    const std::string folder = quillon::DirectoryOf(partial.Path);
+    inv.args[static_cast<size_t>(inv.outputIndex + 1)] =
+        asFile(hasControlCharacter(folder)
+                   ? descriptorPath(folder, O_PATH | O_DIRECTORY) + partial.Path.substr(folder.size())
+                   : partial.Path);
 
     const int signals = ::signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK);
     int out[2], err[2], execError[2];
@@ -371,7 +507,47 @@ int runExtraction(Invocation &inv)
         say("the output file could not be written whole");
         return failed(1);
     }
+    const int stream = inv.mappedStream >= 0 ? inv.mappedStream : report.SourceStream();
+    if (cut) {
+        // The packets tell where the track's data ends; its headers how long
+        // it should be. A part the data stops short of is cut (a damaged source).
+        if (cut->DataEnd < partEnd) {
+            const double track = videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], inv.source), stream);
+            const double expected = track > 0 ? std::min(inv.partLength, track - inv.partStart) : inv.partLength;
+            const std::string shortfall = videoenc::Shortfall(cut->DataEnd - inv.partStart, expected);
+            if (!shortfall.empty()) {
+                say(shortfall);
+                return failed(1);
+            }
+        }
+        if (sourcePreSkip >= 0) {
+            // Playback starts at the part's start and ends at its end: the
+            // pre-skip covers the lead-in, the last granule position the tail.
+            const double first = cut->FromSeconds;
+            const long preSkip = first <= 0 ? std::lround(sourcePreSkip + inv.partStart * 48000)
+                                            : std::lround((inv.partStart - first) * 48000);
+            const long long last = first <= 0 ? std::llround(sourcePreSkip + partEnd * 48000)
+                                              : std::llround((partEnd - first) * 48000);
+            if (preSkip < 0 || preSkip > 0xFFFF ||
+                !videoenc::PatchOggOpus(partial.Path, static_cast<int>(preSkip), last)) {
+                say("the Opus part could not be marked where its sound starts");
+                return failed(1);
+            }
+        }
+    }
     if (report.NothingEncoded()) {
+        // A part past the end of the sound track has nothing in it to read
+        // (a picture may go on after the sound); anywhere else, nothing read
+        // means a damaged source.
+        if (inv.partOnly && !inv.source.empty() && stream >= 0) {
+            const double track = videoenc::TrackLength(videoenc::ProbeReport(inv.args[0], inv.source), stream);
+            if (track >= 0 && videoenc::Shortfall(0, track - inv.partStart).empty()) {
+                char text[160];
+                std::snprintf(text, sizeof text, "%.1f s", track);
+                say(std::string(quillon::PartWithoutSound) + text);
+                return failed(1);
+            }
+        }
         say("no sound could be read from the source: it is damaged or its sound track is empty");
         return failed(1);
     }
@@ -384,10 +560,9 @@ int runExtraction(Invocation &inv)
     // the whole ones, nearly all, cost nothing more.
     // A part (a chapter) is judged against its own length, or what is left
     // of the track after its start when the track ends sooner.
-    const int stream = inv.mappedStream >= 0 ? inv.mappedStream : report.SourceStream();
     double extracted = report.Extracted();
     const double asked = inv.partOnly ? inv.partLength : report.InputDuration();
-    const bool judged = !inv.partOnly || inv.partLength >= 0;
+    const bool judged = (!inv.partOnly || inv.partLength >= 0) && !cut;
     const bool doubtful = report.Complained() || extracted < 0 || asked < 0 ||
                           !videoenc::Shortfall(extracted, asked).empty();
     if (doubtful && judged && !inv.source.empty() && stream >= 0) {
@@ -407,6 +582,31 @@ int runExtraction(Invocation &inv)
             return failed(1);
         }
     }
+    if (inv.peakCeiling) {
+        const videoenc::WrittenLoudness loudness =
+            videoenc::MeasureWrittenLoudness(inv.args[0], partial.Path, MeasuringLimitMs);
+        if (!loudness.Known) {
+            say("the loudness of the written file could not be measured");
+            return failed(1);
+        }
+        char text[200];
+        std::snprintf(text, sizeof text, "%s%.2f %.2f", quillon::WrittenLoudnessNote, loudness.Integrated,
+                      loudness.TruePeak);
+        say(text);
+        // The measurement rounds to a tenth: what it shows is what counts.
+        if (std::round(loudness.TruePeak * 10) > std::round(*inv.peakCeiling * 10)) {
+            std::snprintf(text, sizeof text, "the written file's true peak, %+.1f dBTP, is above the ceiling of %.1f dBTP",
+                          loudness.TruePeak, *inv.peakCeiling);
+            say(text);
+            return failed(1);
+        }
+        if (inv.loudnessTarget && std::fabs(loudness.Integrated - *inv.loudnessTarget) > quillon::LoudnessTolerance) {
+            std::snprintf(text, sizeof text, "the written file's loudness, %.1f LUFS, is off its target of %.1f LUFS",
+                          loudness.Integrated, *inv.loudnessTarget);
+            say(text);
+            return failed(1);
+        }
+    }
     if (::fsync(partial.Fd) != 0) {
         say(std::string("the output file could not be written whole: ") + std::strerror(errno));
         return failed(1);
@@ -420,6 +620,13 @@ int runExtraction(Invocation &inv)
                             : "cannot put the output file in place: " + std::string(std::strerror(error)));
         return failed(1);
     }
+    // Which file is ours: another program may put one under the name later,
+    // and only this one may ever be removed as the run's own.
+    if (::fstat(partial.Fd, &written) == 0)
+        std::fprintf(stderr, "%s%llu %llu %llu %lld %lld\n", quillon::InstalledNote,
+                     static_cast<unsigned long long>(written.st_dev), static_cast<unsigned long long>(written.st_ino),
+                     static_cast<unsigned long long>(written.st_size), static_cast<long long>(written.st_mtim.tv_sec),
+                     static_cast<long long>(written.st_mtim.tv_nsec));
     return 0;
 }
 

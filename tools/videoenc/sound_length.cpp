@@ -127,17 +127,21 @@ double TrackLength(const std::string &report, int stream, bool tagsCount)
     return duration >= 0 ? duration : tagged >= 0 ? tagged : whole;
 }
 
-std::string ProbeReport(const std::string &ffmpeg, const std::string &file)
+std::string FfprobeBeside(const std::string &ffmpeg)
 {
-    std::string ffprobe = "ffprobe";
     const size_t slash = ffmpeg.find_last_of('/');
     if (slash != std::string::npos) {
         const std::string beside = ffmpeg.substr(0, slash + 1) + "ffprobe";
         struct stat st {};
         if (::stat(beside.c_str(), &st) == 0 && (st.st_mode & S_IXUSR))
-            ffprobe = beside;
+            return beside;
     }
-    return ChildOutput({ffprobe, "-v", "error", "-show_entries",
+    return "ffprobe";
+}
+
+std::string ProbeReport(const std::string &ffmpeg, const std::string &file)
+{
+    return ChildOutput({FfprobeBeside(ffmpeg), "-v", "error", "-show_entries",
                         "stream=index,duration:stream_tags=DURATION:format=duration", "-of", "flat", "file:" + file},
                        60000);
 }

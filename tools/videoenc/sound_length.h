@@ -44,6 +44,9 @@ private:
 // measured without tags: a copied tag tells of its source, not of it.
 double TrackLength(const std::string &report, int stream, bool tagsCount = true);
 
+// The ffprobe of an FFmpeg: the one beside it, else the one on the PATH.
+std::string FfprobeBeside(const std::string &ffmpeg);
+
 // ffprobe's report of a file (a plain path); "" when ffprobe cannot be run
 // or does not answer within a minute. ffmpeg is the FFmpeg the launcher
 // runs: its ffprobe is the one beside it, else the one on the PATH.
