@@ -267,6 +267,24 @@ void ConverterOutputParser::ParseText(std::string &pending, const char *data, si
     }
 }
 
+bool CarriesText(const std::string &line)
+{
+    // "Input #0, matroska,webm, from 'NAME':", its outputs' twin, the
+    // launcher's own words (which name files), and the metadata lines
+    // ("    title           : TEXT", and "                : more TEXT").
+    if (line.rfind("Input #", 0) == 0 || line.rfind("Output #", 0) == 0 || line.rfind(LauncherPrefix, 0) == 0)
+        return true;
+    const size_t key = line.find_first_not_of(' ');
+    if (key == std::string::npos)
+        return false;
+    if (line.compare(key, 2, ": ") == 0)
+        return true;
+    const size_t gap = line.find(' ', key);
+    const size_t colon = gap == std::string::npos ? gap : line.find_first_not_of(' ', gap);
+    return colon != std::string::npos && line.compare(colon, 2, ": ") == 0 &&
+           line.find(':', key) == colon; // a key of one word, no colon in it
+}
+
 void ConverterOutputParser::ParseLine(const std::string &line)
 {
     auto isTrim = [](unsigned char c) { return c <= ' '; };
@@ -281,8 +299,11 @@ void ConverterOutputParser::ParseLine(const std::string &line)
     double fraction = 0;
     std::smatch match;
     std::string window;
+    // A line that carries a name or a tag says nothing of the file: a file
+    // named "Duration: 01:00:00.00.mkv" is not an hour long.
+    const bool named = CarriesText(line);
 
-    if (searchFrom(line, "Duration: ", DurationPattern(), match, window)) {
+    if (!named && searchFrom(line, "Duration: ", DurationPattern(), match, window)) {
         const auto h = toInt32(match[1]), m = toInt32(match[2]), s = toInt32(match[3]);
         if (!h || !m || !s)
             return;
@@ -298,7 +319,7 @@ void ConverterOutputParser::ParseLine(const std::string &line)
                 fraction += (window[i] - '0') * (unit /= 10);
         facts.Length = static_cast<double>(total) + fraction;
     }
-    if (line.find('x') != std::string::npos && searchFrom(line, ", ", SizePattern(), match, window) &&
+    if (!named && line.find('x') != std::string::npos && searchFrom(line, ", ", SizePattern(), match, window) &&
         (facts.PictureWidth == 0 || facts.PictureHeight == 0)) {
         const auto w = toInt32(match[1]), h = toInt32(match[2]);
         if (!w || !h)
@@ -306,7 +327,7 @@ void ConverterOutputParser::ParseLine(const std::string &line)
         facts.PictureWidth = static_cast<int32_t>(*w);
         facts.PictureHeight = static_cast<int32_t>(*h);
     }
-    if (line.find("Audio: ") != std::string::npos)
+    if (!named && line.find("Audio: ") != std::string::npos)
         facts.HasAudio = true;
     // The sound tracks are the input's; the outputs' report follows it.
     if (line.rfind("Input #", 0) == 0)
@@ -352,7 +373,7 @@ void ConverterOutputParser::ParseLine(const std::string &line)
         }
     }
     ReadLoudness(line);
-    const size_t time = line.find("time=");
+    const size_t time = named ? std::string::npos : line.find("time=");
     if (time != std::string::npos && facts.Duration > 0) {
         const std::string after = line.substr(time + 5, 100);
         const size_t blank = after.find(' ');

@@ -97,6 +97,11 @@ private:
     void ReadLoudness(const std::string &line);
 };
 
+// Whether a line of the converter's report carries a text that a file gave
+// it (a name, a tag) rather than facts: what such a line seems to say of
+// durations, sizes or progress is not read.
+bool CarriesText(const std::string &line);
+
 // "42.0%" from a position and a duration, with the given decimal separator
 // (the user's, fetched afresh for every chunk).
 std::string FormatProgress(long long positionSeconds, int32_t duration, const std::string &separator);
