@@ -213,10 +213,20 @@ void CliFrontEnd::PrintProbeLine(int index)
 {
     const JobEntry &entry = Eng->Jobs.Entry(index);
     if (Json)
-        std::fprintf(stdout, "{\"source\":%s,\"information\":%s,\"duration\":%d}\n", JsonString(entry.Source).c_str(),
-                     JsonString(entry.Information).c_str(), static_cast<int>(entry.Duration));
+        std::fprintf(stdout, "{\"source\":%s,\"information\":%s,\"duration\":%d,\"reason\":\"\"}\n",
+                     JsonString(entry.Source).c_str(), JsonString(entry.Information).c_str(),
+                     static_cast<int>(entry.Duration));
     else
         std::fprintf(stdout, "%s\t%s\n", EscapeField(entry.Source).c_str(), EscapeField(entry.Information).c_str());
+}
+
+void CliFrontEnd::PrintRefusedProbeLine(const std::string &path, const std::string &reason)
+{
+    if (Json)
+        std::fprintf(stdout, "{\"source\":%s,\"information\":\"\",\"duration\":0,\"reason\":%s}\n",
+                     JsonString(path).c_str(), JsonString(reason).c_str());
+    else
+        std::fprintf(stdout, "%s\t\t%s\n", EscapeField(path).c_str(), EscapeField(reason).c_str());
 }
 
 void CliFrontEnd::Report(int index, EntryState finalState, const std::vector<MadeOutput> &outputs,

@@ -35,6 +35,9 @@ public:
     void ReportPassedOver(const std::string &path, const std::string &reason);
     // What --probe found of entry index: one line, or a JSON object.
     void PrintProbeLine(int index);
+    // The same of a path that was not admitted: why, where the information
+    // would be ("SOURCE<TAB><TAB>REASON", or "reason" in the object).
+    void PrintRefusedProbeLine(const std::string &path, const std::string &reason);
     // Reports the entries that never reached a final state: passed over by
     // their probe ("Error") or not reached after a stop ("Abort").
     void ReportRemaining(bool stopped);

@@ -279,6 +279,11 @@ CliOptions ParseCliArguments(const std::vector<std::string> &args)
         case 'm': o.Mono = true; break;
         case Normalize:
             o.Normalize = true;
+            // "--normalize -23": the value is a word of its own, which getopt
+            // would take for options ("-2", "-3").
+            if (!optarg && optind < argc && LoudnessTargetOf(argv[static_cast<size_t>(optind)]))
+                throw UsageError(Arg(Tr("Cli", "%1 takes its loudness after '=': %1=%2"),
+                                     {arg, argv[static_cast<size_t>(optind)]}));
             if (optarg) {
                 o.LoudnessTarget = LoudnessTargetOf(value);
                 if (!o.LoudnessTarget)

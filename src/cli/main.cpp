@@ -260,12 +260,21 @@ int main(int argc, char **argv)
     // A path that did not make it fails the run, even when every entry that
     // did is extracted: "quillon-cli *.avi && rm *.avi" must not lose a video.
     bool passedOver = false;
+    // --probe gives every path its line, in the order given: a refused one
+    // after the entries admitted before it.
+    struct Refusal {
+        int Before;
+        std::string Path, Reason;
+    };
+    std::vector<Refusal> refused;
     engine.Adder.OnPassedOver = [&](const std::string &path, PassedOver why, const std::string &reason) {
         passedOver = true;
         if (why == PassedOver::Missing)
             std::fprintf(stderr, "quillon-cli: %s\n", Arg(Tr("Cli", "Not found: %1"), {EscapeField(path)}).c_str());
-        // Every path has its result line; --probe and --save-list print none.
-        if (!cli.ProbeOnly && !cli.SaveList)
+        // Every path has its result line; --save-list prints none.
+        if (cli.ProbeOnly)
+            refused.push_back({engine.Jobs.Count(), path, reason});
+        else if (!cli.SaveList)
             front.ReportPassedOver(path, reason);
     };
     try {
@@ -275,9 +284,15 @@ int main(int argc, char **argv)
         return 1;
     }
     const int count = engine.Jobs.Count();
-    if (cli.ProbeOnly)
-        for (int i = 0; i < count; ++i)
-            front.PrintProbeLine(i);
+    if (cli.ProbeOnly) {
+        size_t next = 0;
+        for (int i = 0; i <= count; ++i) {
+            for (; next < refused.size() && refused[next].Before == i; ++next)
+                front.PrintRefusedProbeLine(refused[next].Path, refused[next].Reason);
+            if (i < count)
+                front.PrintProbeLine(i);
+        }
+    }
     if (cli.SaveList) {
         // Absolute, so that the list loads from any folder, as the window's do.
         std::vector<std::string> absolute;

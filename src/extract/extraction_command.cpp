@@ -40,6 +40,8 @@ std::optional<double> LoudnessTargetOf(const std::string &text)
         return std::nullopt;
     // from_chars, unlike strtod, reads the same whatever the user's locale.
     const char *begin = text.c_str() + (text[0] == '+' ? 1 : 0), *end = text.c_str() + text.size();
+    if (begin != text.c_str() && begin < end && (*begin == '-' || *begin == '+')) // "+-16" is no number
+        return std::nullopt;
     double value = 0;
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (error != std::errc() || stop != end || !(value >= LowestLoudnessTarget && value <= HighestLoudnessTarget))

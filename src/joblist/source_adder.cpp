@@ -137,7 +137,8 @@ std::vector<SourceAdder::Admission> SourceAdder::AdmissionsOf(const std::vector<
 
 void SourceAdder::StartProbe(Admission &admission, int lane)
 {
-    if (admission.Missing || !FileExists(admission.Path)) {
+    // A folder is there, but no file (FileExists takes no folder for one).
+    if (admission.Missing || (!FileExists(admission.Path) && !DirectoryExists(admission.Path))) {
         admission.Missing = admission.Finished = true;
         return;
     }
