@@ -213,9 +213,8 @@ void CliFrontEnd::PrintProbeLine(int index)
 {
     const JobEntry &entry = Eng->Jobs.Entry(index);
     if (Json)
-        std::fprintf(stdout, "{\"source\":%s,\"information\":%s,\"duration\":%d,\"reason\":\"\"}\n",
-                     JsonString(entry.Source).c_str(), JsonString(entry.Information).c_str(),
-                     static_cast<int>(entry.Duration));
+        std::fprintf(stdout, "{\"source\":%s,\"information\":%s,\"duration\":%d}\n", JsonString(entry.Source).c_str(),
+                     JsonString(entry.Information).c_str(), static_cast<int>(entry.Duration));
     else
         std::fprintf(stdout, "%s\t%s\n", EscapeField(entry.Source).c_str(), EscapeField(entry.Information).c_str());
 }
