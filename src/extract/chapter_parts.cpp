@@ -95,9 +95,7 @@ ChapterParts PlanChapterParts(const std::vector<Chapter> &chapters, double lengt
                 furthest = planned.size() - 1;
             }
         }
-        planned.push_back({planned.empty() ? 0.0 : start, chapterEnd, c.Title, false, {}});
-        if (planned.size() == 1 || (planned.size() == 2 && planned[0].Stretch))
-            planned.back().Start = start;
+        planned.push_back({start, chapterEnd, c.Title, false, {}});
         planned.back().MergedHere.insert(planned.back().MergedHere.end(), tooShort.begin(), tooShort.end());
         tooShort.clear();
         reach(planned.size() - 1);

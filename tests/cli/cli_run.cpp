@@ -54,29 +54,6 @@ std::vector<pid_t> processesMentioning(const std::string &text)
     return found;
 }
 
-std::string shellWord(const std::string &s)
-{
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-// What a shell command prints on its standard output.
-std::string outputOf(const std::string &command)
-{
-    std::string text;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        text.append(buffer, n);
-    pclose(pipe);
-    return text;
-}
-
 // A one-second clip whose first sound track is made by encoderArgs.
 bool makeClip(const std::string &path, const std::string &encoderArgs, const std::string &extra)
 {

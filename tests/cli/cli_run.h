@@ -25,10 +25,6 @@ QString q(const std::string &s);
 QProcessEnvironment withFfmpeg(const std::string &program);
 // Processes whose command line mentions text.
 std::vector<pid_t> processesMentioning(const std::string &text);
-// s as one word for the shell.
-std::string shellWord(const std::string &s);
-// What a shell command prints on its standard output.
-std::string outputOf(const std::string &command);
 // A one-second clip whose first sound track is made by encoderArgs.
 bool makeClip(const std::string &path, const std::string &encoderArgs, const std::string &extra = {});
 // The hash of the first sound track's packets, as they are in the file.

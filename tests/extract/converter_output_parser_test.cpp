@@ -208,6 +208,71 @@ TEST(ConverterOutputParser, ChaptersAndTheirTitlesComeFromTheInputsReport)
     EXPECT_EQ(chapters(parse({odd}).facts), "1.00-2.00 '' ");
 }
 
+// A file named and tagged with text that looks like a report ("Duration:
+// 01:00:00.00, 1234x567 Audio: "), from a real run: what the names and tags
+// seem to say is not read, a title with a line break keeps its second line.
+TEST(ConverterOutputParser, NamesAndTagsSayNothingOfTheFile)
+{
+    const std::string text =
+        test::ReadFile(std::string(QUILLON_SOURCE_DIR) + "/tests/data/ffmpeg-5.1-probe-crafted-texts.txt");
+    for (size_t cut = 0; cut <= text.size(); cut += 11) {
+        const MediaFacts f = parse({text.substr(0, cut), text.substr(cut)}).facts;
+        ASSERT_EQ(f.Duration, 2) << cut;
+        ASSERT_NEAR(f.Length, 2.02, 1e-9);
+        ASSERT_EQ(f.PictureWidth, 32);
+        ASSERT_EQ(f.PictureHeight, 24);
+        ASSERT_EQ(f.Chapters.size(), 2u);
+        EXPECT_EQ(f.Chapters[0].Title, "new line");
+        EXPECT_EQ(f.Chapters[1].Title, "Duration: 01:00:00.00, 640x480");
+    }
+    struct Line {
+        const char *text;
+        bool carries;
+    };
+    for (const Line &l : std::initializer_list<Line>{
+             {"Input #0, matroska,webm, from 'file:Duration: 01:00:00.00.mkv':", true},
+             {"Output #0, mp3, to 'file:/o/.Duration: 01:00:00.00.quillon-Ab3xYz.MP3':", true},
+             {"    title           : Duration: 02:00:00.00", true},
+             {"                      : time=01:00:00.00 ", true},
+             {"videoenc.dll: File '/o/Duration: 01:00:00.00.MP3' already exists; it is not replaced", true},
+             {"  Duration: 00:00:02.02, start: 0.000000, bitrate: 85 kb/s", false},
+             {"  Stream #0:1: Audio: aac (LC), 44100 Hz, mono, fltp", false},
+             {"size=     258kB time=00:00:16.43 bitrate= 128.5kbits/s speed= 168x", false},
+             {"Duration: 00:00:05", false},
+         })
+        EXPECT_EQ(CarriesText(l.text), l.carries) << l.text;
+}
+
+// What the launcher tells the program besides FFmpeg's report.
+TEST(ConverterOutputParser, TheLaunchersNotesAreReadAndKeptOutOfReasons)
+{
+    MediaFacts facts;
+    ConverterOutputParser parser(facts);
+    const std::string text = "size=     258kB time=00:00:16.43 bitrate= 128.5kbits/s speed= 168x\n"
+                             "videoenc.dll: note: written loudness -16.02 -1.31\n"
+                             "videoenc.dll: note: installed 2049 123456 8000 1700000000 250\n";
+    parser.BeginRun();
+    parser.ParseConverterOutput(Stream::Err, text.data(), static_cast<int>(text.size()));
+    parser.EndRun();
+    EXPECT_EQ(parser.Installed().Device, 2049u);
+    EXPECT_EQ(parser.Installed().Inode, 123456u);
+    EXPECT_EQ(parser.Installed().Size, 8000u);
+    EXPECT_EQ(parser.Installed().Seconds, 1700000000);
+    EXPECT_EQ(parser.Installed().Nanoseconds, 250);
+    ASSERT_TRUE(parser.WrittenLoudness().Whole());
+    EXPECT_DOUBLE_EQ(parser.WrittenLoudness().Integrated, -16.02);
+    EXPECT_DOUBLE_EQ(parser.WrittenLoudness().TruePeak, -1.31);
+    EXPECT_FALSE(parser.PartWithoutSound());
+    EXPECT_EQ(parser.FailureText(), "") << "notes are no reasons";
+    const std::string empty = "videoenc.dll: the part holds no sound: the sound track ends at 3.0 s\n";
+    parser.BeginRun();
+    parser.ParseConverterOutput(Stream::Err, empty.data(), static_cast<int>(empty.size()));
+    parser.EndRun();
+    EXPECT_TRUE(parser.PartWithoutSound());
+    EXPECT_EQ(parser.Installed().Inode, 0u) << "each run its own";
+    EXPECT_FALSE(parser.WrittenLoudness().Whole());
+}
+
 // The EBU R128 filter's summary, from a real run; silence; one cut short.
 TEST(ConverterOutputParser, TheLoudnessSummaryIsReadWhole)
 {

@@ -73,6 +73,10 @@ std::string PacedFfmpeg(bool realtime, bool slowProbe);
 void WriteScript(const std::string &path, const std::string &body);
 
 std::string ReadFile(const std::string &path);
+// s as one word for the shell.
+std::string shellWord(const std::string &s);
+// What a shell command prints on its standard output.
+std::string outputOf(const std::string &command);
 void WriteFile(const std::string &path, const std::string &bytes);
 
 } // namespace quillon::test

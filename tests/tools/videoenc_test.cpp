@@ -1,5 +1,7 @@
 #include "../../tools/videoenc/avisynth_script.h"
 #include "../../tools/videoenc/bit_rate_rules.h"
+#include "../../tools/videoenc/packet_cut.h"
+#include "../../tools/videoenc/written_loudness.h"
 #include "../../tools/videoenc/sound_length.h"
 #include "../../tools/videoenc/write_failure.h"
 #include "runner/redirector.h"
@@ -370,4 +372,65 @@ TEST(SoundLength, AShortfallBeyondWhatEncodersRoundAwayIsDamage)
     for (const Case &c : cases)
         EXPECT_EQ(videoenc::Shortfall(c.extracted, c.expected).empty(), c.whole) << c.extracted << " of " << c.expected;
     EXPECT_EQ(videoenc::Shortfall(3.73, 10.0), "only 3.7 s of 10.0 s of sound could be read: the source is damaged");
+}
+
+// A part copied as it is begins at the packet that overlaps its start, or
+// a lead-in earlier (AAC, Opus), and knows where the track's data ends.
+TEST(PacketCut, TheFirstPacketOverlapsTheStart)
+{
+    std::string csv;
+    for (int k = 0; k < 500; ++k) // Opus in Matroska: 20-ms packets from -7 ms
+        csv += std::to_string(-0.007 + 0.02 * k) + ",0.020000\n";
+    csv += "N/A,0.020000\n"; // no time: left out
+    const std::vector<videoenc::Packet> packets = videoenc::ReadPackets(csv);
+    ASSERT_EQ(packets.size(), 500u);
+    videoenc::CopyCut cut = videoenc::PlanCopyCut(packets, 3.0, 7.0, 0);
+    EXPECT_FALSE(cut.Empty);
+    EXPECT_NEAR(cut.FromSeconds, 2.993, 1e-9) << "the packet 2.993-3.013 holds the start";
+    EXPECT_EQ(cut.LeadIn, 0);
+    EXPECT_NEAR(cut.DataEnd, 9.993, 1e-9);
+    cut = videoenc::PlanCopyCut(packets, 3.0, 7.0, 0.2);
+    EXPECT_NEAR(cut.FromSeconds, 2.793, 1e-9);
+    EXPECT_NEAR(cut.LeadIn, 0.207, 1e-9);
+    cut = videoenc::PlanCopyCut(packets, 0, 3.0, 0.2);
+    EXPECT_NEAR(cut.FromSeconds, -0.007, 1e-9) << "the track's first packet, nothing before it";
+    EXPECT_EQ(cut.LeadIn, 0);
+    EXPECT_TRUE(videoenc::PlanCopyCut(packets, 12.0, 15.0, 0).Empty) << "past the data";
+    EXPECT_TRUE(videoenc::PlanCopyCut({}, 0, 1, 0).Empty);
+    EXPECT_EQ(videoenc::LeadInFor("/o/a - 02.OPUS"), 0.2);
+    EXPECT_EQ(videoenc::LeadInFor("/o/a - 02.M4A"), 0.1);
+    EXPECT_EQ(videoenc::LeadInFor("/o/a - 02.AC3"), 0);
+}
+
+// The pre-skip and the last granule position of an Ogg Opus file decide
+// where its sound starts and ends; FFmpeg reads them back.
+TEST(PacketCut, AnOggOpusFileIsMarkedWhereItsSoundStartsAndEnds)
+{
+    ScratchDir dir;
+    const std::string opus = dir.file("a.opus");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i sine=duration=3 -c:a libopus '" + opus + "'").c_str()),
+              0);
+    const std::string report = outputOf("ffprobe -v error -show_streams -show_data '" + opus + "'");
+    EXPECT_EQ(videoenc::OpusPreSkip(report), 312);
+    EXPECT_EQ(videoenc::OpusPreSkip("no data"), 312);
+    // Start half a second in, end within the last page (as a cut does, in
+    // the last packet it takes): FFmpeg's muxer numbers 144000 samples up to
+    // 144312, so ending at 144200 leaves 144200 - 24312 samples.
+    ASSERT_TRUE(videoenc::PatchOggOpus(opus, 312 + 24000, 144200));
+    EXPECT_EQ(videoenc::OpusPreSkip(outputOf("ffprobe -v error -show_streams -show_data '" + opus + "'")), 312 + 24000);
+    const std::string decoded = outputOf("ffmpeg -nostdin -v error -i '" + opus + "' -f s16le - | wc -c");
+    EXPECT_EQ(std::stol(decoded) / 2, 144200 - 24312);
+    EXPECT_EQ(outputOf("ffmpeg -nostdin -v error -i '" + opus + "' -f null - 2>&1"), "") << "its checksums hold";
+    WriteFile(dir.file("not.opus"), "OggS and nothing");
+    EXPECT_FALSE(videoenc::PatchOggOpus(dir.file("not.opus"), 0, std::nullopt));
+}
+
+TEST(WrittenLoudness, TheSummaryOfARealRunIsRead)
+{
+    const videoenc::WrittenLoudness m = videoenc::ReadLoudnessSummary(
+        ReadFile(std::string(QUILLON_SOURCE_DIR) + "/tests/data/ffmpeg-5.1-measure-loudness.txt"));
+    ASSERT_TRUE(m.Known);
+    EXPECT_DOUBLE_EQ(m.Integrated, -47.8);
+    EXPECT_DOUBLE_EQ(m.TruePeak, -43.7);
+    EXPECT_FALSE(videoenc::ReadLoudnessSummary("    I: -16.0 LUFS\n    Peak: -1.0 dBFS\n").Known) << "no summary";
 }
