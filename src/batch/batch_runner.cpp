@@ -183,7 +183,7 @@ void BatchRunner::StartExtraction()
             const double room = LossyFormat(format) ? LossyPeakRoom : LosslessPeakRoom;
             if (Gain->ExpectedPeak > LoudnessPeakCeiling - room)
                 check.Ceiling = LoudnessPeakCeiling;
-            if (Gain->Limit && !PeakBound && Attempts < MaxPeakAttempts)
+            if (Gain->Limit && Attempts < MaxPeakAttempts)
                 check.Target = Options.LoudnessTarget;
         }
         const std::string input = ConverterInput();
@@ -269,7 +269,6 @@ void BatchRunner::MeasuringEnded()
     Gain = LoudnessGainFor(measured, Options.LoudnessTarget);
     Measured = true;
     Attempts = 0;
-    PeakBound = false;
     if (!Gain) // silence: there is nothing to bring up
         AddNotice(Tr("Batch", "Silence has no loudness to normalise: left as it is"));
     StartExtraction();
@@ -395,8 +394,6 @@ bool BatchRunner::RetryNearerTheTarget()
             *Gain->Limit -= over;
         else
             Gain->Gain -= over;
-        // From now on the peaks decide: the loudness takes what they leave.
-        PeakBound = true;
     } else if (Gain->Limit && std::fabs(written.Integrated - Options.LoudnessTarget) > LoudnessTolerance) {
         // The peaks held down, what is left is louder or quieter than
         // measured: the gain goes by the difference, the limiter stays.
@@ -473,7 +470,6 @@ void BatchRunner::NextOutput()
     Measured = false;
     Gain.reset();
     Attempts = 0;
-    PeakBound = false;
     if (++Step < Plan.size() && !StopRequested)
         StartExtraction();
     else if (Step < Plan.size())

@@ -163,7 +163,6 @@ private:
     bool Measured = false;    // its loudness is known: Gain holds what it asks for
     std::optional<LoudnessGain> Gain; // none for silence
     int Attempts = 0;         // of the output under way, under the peak ceiling
-    bool PeakBound = false;   // its peaks came out above the ceiling once: they decide the gain
     size_t Step = 0;          // the one under way
     size_t Reached = 0;                      // the last one whose turn came
     std::vector<MadeOutput> Made_;           // the finished ones' files

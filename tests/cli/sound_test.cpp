@@ -293,11 +293,233 @@ TEST(QuillonCli, NormalizeBringsEveryOutputToTheTargetLoudness)
             EXPECT_LT(std::abs(integrated + 16), std::abs(loudnessOf(src.file("spiky.mkv")).first + 16) / 2);
         else
             EXPECT_NEAR(integrated, -16, 1) << name;
-        EXPECT_LE(peak, -1 + 0.3) << name; // the encoder's own overshoot: a few tenths
+        EXPECT_LE(peak, -1) << name; // the written file, the encoder's own overshoot included
     }
     // Another target; and Original, copied as it is, cannot be normalised.
     ASSERT_EQ(runCli({"-q", "-f", "wav", "--normalize=-23", "-o", q(out.path().string()), q(src.file("loud.mkv"))})
                   .exitCode,
               0);
     EXPECT_NEAR(loudnessOf(out.file("loud.WAV")).first, -23, 1);
+}
+
+namespace {
+
+// A clip of seconds with a picture of one key frame (a seek in it lands at
+// its start) and chapters given as start, end and title; audioArgs encode a
+// tone whose loudness grows with time, so that the decoded level tells which
+// second a file holds: amplitude 0.05 + 0.09 t.
+std::string chapteredClip(const ScratchDir &dir, const std::string &name, double seconds,
+                          const std::vector<std::tuple<double, double, std::string>> &chapters,
+                          const std::string &audioArgs)
+{
+    std::string meta = ";FFMETADATA1\n";
+    for (const auto &[start, end, title] : chapters)
+        meta += "[CHAPTER]\nTIMEBASE=1/1000\nSTART=" + std::to_string(std::lround(start * 1000)) +
+                "\nEND=" + std::to_string(std::lround(end * 1000)) + "\ntitle=" + title + "\n";
+    WriteFile(dir.file(name + ".txt"), meta);
+    const std::string path = dir.file(name);
+    const std::string s = std::to_string(seconds);
+    const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=d=" + s +
+                                ":s=32x24:r=5 -f lavfi -i 'aevalsrc=(0.05+0.09*t)*sin(2*PI*300*t):d=" + s +
+                                ":s=48000' -i " + shellWord(dir.file(name + ".txt")) +
+                                " -map 0 -map 1 -map_metadata 2 -c:v libx264 -preset ultrafast -g 100000 " + audioArgs +
+                                " " + shellWord(path);
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return path;
+}
+
+// Where in the tone's ramp a file's first and last 50 ms lie, in the
+// source's seconds; its decoded length; and whether it decoded cleanly.
+struct Heard {
+    double from = -1, to = -1, length = 0;
+    std::string errors;
+};
+Heard heard(const std::string &file)
+{
+    Heard h;
+    const std::string raw = file + ".raw";
+    h.errors = outputOf("ffmpeg -nostdin -v error -y -i " + shellWord("file:" + file) +
+                        " -map 0:a:0 -ac 1 -ar 8000 -f f32le " + shellWord(raw) + " 2>&1");
+    const std::string bytes = ReadFile(raw);
+    fs::remove(raw);
+    std::vector<float> x(bytes.size() / 4);
+    std::memcpy(x.data(), bytes.data(), x.size() * 4);
+    h.length = static_cast<double>(x.size()) / 8000;
+    auto level = [&](size_t from, size_t to) {
+        float peak = 0;
+        for (size_t i = from; i < to && i < x.size(); ++i)
+            peak = std::max(peak, std::fabs(x[i]));
+        return (peak - 0.05) / 0.09;
+    };
+    if (x.size() > 800) {
+        h.from = level(80, 480);
+        h.to = level(x.size() - 480, x.size() - 80);
+    }
+    return h;
+}
+
+} // namespace
+
+// Chapters 0-3, 6-9 and 12-20 s of a 20-s track: the stretches between them
+// are parts of their own, numbered where they lie; every second of the track
+// is in some file, once; each line gives its own file's length.
+TEST(QuillonCliChapters, EverySecondOfTheTrackIsInSomeFile)
+{
+    ScratchDir src, out;
+    const std::string clip =
+        chapteredClip(src, "gaps.mkv", 20, {{0, 3, "One"}, {6, 9, "Two"}, {12, 20, "Three"}}, "-c:a flac");
+    for (const char *format : {"mp3", "original"}) {
+        SCOPED_TRACE(format);
+        ScratchDir into;
+        const CliRun run =
+            runCli({"-q", "--json", "-f", format, "-r", "44100", "--split-chapters", "-o", q(into.path().string()), q(clip)});
+        ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+        const std::string ext = std::string(format) == "mp3" ? ".MP3" : ".FLAC";
+        const std::pair<const char *, double> parts[] = {
+            {"gaps - 01 - One", 3}, {"gaps - 02", 3}, {"gaps - 03 - Two", 3}, {"gaps - 04", 3}, {"gaps - 05 - Three", 8}};
+        std::istringstream lines(run.out);
+        std::string line;
+        double total = 0;
+        for (const auto &[name, seconds] : parts) {
+            ASSERT_TRUE(std::getline(lines, line)) << run.out;
+            const QJsonObject result = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+            EXPECT_EQ(result["output"].toString().toStdString(), into.file(name + ext));
+            EXPECT_EQ(result["duration"].toDouble(), seconds) << line;
+            const Heard h = heard(into.file(name + ext));
+            EXPECT_NEAR(h.length, seconds, 0.05) << name;
+            EXPECT_EQ(h.errors, "") << name;
+            total += h.length;
+        }
+        EXPECT_FALSE(std::getline(lines, line)) << "one file per part";
+        EXPECT_NEAR(total, 20, 0.1);
+        EXPECT_NE(run.out.find("Seconds 3.0 to 6.0 belong to no chapter: they are in part 02"), std::string::npos);
+    }
+}
+
+// A track copied as it is: each part holds its own packets, from the one
+// that overlaps its start to the one that overlaps its end, whatever the
+// container's seek points; Opus and AAC parts start playing where they
+// should and decoders play them whole. The source's Matroska DURATION tag
+// (of the whole track) stays out.
+TEST(QuillonCliChapters, CopiedPartsHoldTheirOwnPacketsAndPlay)
+{
+    ScratchDir src;
+    const std::vector<std::tuple<double, double, std::string>> chapters = {{0, 3, "One"}, {3, 7, "Two"}, {7, 10, "Three"}};
+    const std::pair<const char *, const char *> codecs[] = {
+        {"flac.mkv", "-c:a flac"},     {"ac3.mkv", "-c:a ac3"},         {"pcm.mkv", "-c:a pcm_s16le"},
+        {"vorbis.mkv", "-c:a libvorbis"}, {"opus.mkv", "-c:a libopus"}, {"aac.mp4", "-c:a aac"},
+    };
+    for (const auto &[name, args] : codecs) {
+        SCOPED_TRACE(name);
+        const std::string clip = chapteredClip(src, name, 10, chapters, args);
+        ScratchDir into;
+        const CliRun run = runCli({"-q", "-f", "original", "--split-chapters", "-o", q(into.path().string()), q(clip)});
+        ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+        std::vector<std::string> files;
+        for (const auto &e : fs::directory_iterator(into.path()))
+            files.push_back(e.path().string());
+        std::sort(files.begin(), files.end());
+        ASSERT_EQ(files.size(), 3u) << run.out;
+        for (size_t k = 0; k < 3; ++k) {
+            const auto &[start, end, title] = chapters[k];
+            const Heard h = heard(files[k]);
+            EXPECT_EQ(h.errors, "") << files[k];
+            // A packet is at most a few tens of milliseconds; a lossy codec
+            // lifts the ramp's peaks a little (a copy started at the
+            // container's seek point would be seconds off).
+            EXPECT_NEAR(h.length, end - start, 0.1) << files[k];
+            EXPECT_NEAR(h.from, start, 0.3) << files[k];
+            EXPECT_NEAR(h.to, end, 0.3) << files[k];
+            EXPECT_EQ(outputOf("ffprobe -v error -show_entries stream_tags=DURATION -of csv=p=0 " + shellWord(files[k]))
+                          .find_first_of("0123456789"),
+                      std::string::npos)
+                << files[k];
+        }
+    }
+}
+
+// A source cut in half: a part whose packets the cut took is an Error that
+// says how much was read, never sound from elsewhere under its name.
+TEST(QuillonCliChapters, APartOfADamagedSourceIsNeverDoneWithOtherSound)
+{
+    ScratchDir src, out;
+    const std::string whole =
+        chapteredClip(src, "whole.mkv", 10, {{0, 3, "One"}, {3, 7, "Two"}, {7, 10, "Three"}}, "-c:a pcm_s16le");
+    const std::string bytes = ReadFile(whole);
+    const std::string cut = src.file("cut.mkv");
+    WriteFile(cut, bytes.substr(0, bytes.size() / 2));
+    const CliRun run = runCli({"-q", "-f", "original", "--split-chapters", "-o", q(out.path().string()), q(cut)});
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("Done\t" + cut + "\t" + out.file("cut - 01 - One.WAV")), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("of 4.0 s of sound could be read: the source is damaged"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("The chapter 03 - Three was not extracted"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(out.file("cut - 02 - Two.WAV")));
+    const Heard first = heard(out.file("cut - 01 - One.WAV"));
+    EXPECT_NEAR(first.from, 0, 0.15);
+    EXPECT_NEAR(first.to, 3, 0.15);
+}
+
+// A chapter of a millisecond, and one past the end of the sound: the entry
+// is Done, its reason says what became of them, the chapters after them
+// are made.
+TEST(QuillonCliChapters, OddChaptersAreSaidAndTheRestIsMade)
+{
+    ScratchDir src, out;
+    const std::string clip = chapteredClip(
+        src, "odd.mkv", 6, {{0, 2, "A"}, {2, 2.001, "Blip"}, {2.001, 6, "C"}, {8, 9, "Ghost"}}, "-c:a aac");
+    const CliRun run = runCli({"-q", "-f", "wav", "--split-chapters", "-o", q(out.path().string()), q(clip)});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(out.file("odd - 01 - A.WAV")));
+    EXPECT_TRUE(fs::exists(out.file("odd - 02 - C.WAV")));
+    EXPECT_NE(run.out.find("Chapter 2 (Blip) is too short for a file of its own: its sound is in part 01"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Chapter 4 (Ghost) starts after the end of the sound"), std::string::npos) << run.out;
+    EXPECT_NEAR(heard(out.file("odd - 01 - A.WAV")).length + heard(out.file("odd - 02 - C.WAV")).length, 6, 0.1);
+}
+
+// Surround sources measured as what is written (the stereo or mono
+// downmix), and a quiet recording with loud clicks, in the formats whose
+// encoders change the peaks most: every file at its target (the clicks:
+// nearer it than the source), and none with a true peak above the ceiling.
+TEST(QuillonCliLoudness, WhatIsWrittenMeetsTheTargetAndTheCeiling)
+{
+    ScratchDir src;
+    const std::pair<const char *, const char *> sources[] = {
+        {"surround.mkv", "anoisesrc=c=pink:d=5:a=0.1,asplit=6[a][b][c][d][e][f];[a][b][c][d][e][f]join=inputs=6:"
+                         "channel_layout=5.1"},
+        {"seven.wav", "anoisesrc=c=pink:d=5:a=0.05,asplit=8[a][b][c][d][e][f][g][h];[a][b][c][d][e][f][g][h]join="
+                      "inputs=8:channel_layout=7.1"},
+        {"clicks.wav", "anoisesrc=c=pink:d=6:a=0.035:r=48000[n];aevalsrc='if(lt(mod(t\\,0.5)\\,0.0003)\\,0.8*sin(2*PI*"
+                       "3000*t)\\,0)':d=6:s=48000[c];[n][c]amix=inputs=2:normalize=0"},
+    };
+    for (const auto &[name, graph] : sources) {
+        const std::string codec = std::string(name).find(".mkv") != std::string::npos ? "-c:a ac3 -b:a 384k" : "";
+        const std::string command = "ffmpeg -nostdin -v error -y -filter_complex \"" + std::string(graph) + "\" " +
+                                    codec + " " + shellWord(src.file(name));
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    const double clicksBefore = loudnessOf(src.file("clicks.wav")).first;
+    for (const char *format : {"flac", "opus", "ogg", "3gp", "mp3"}) {
+        SCOPED_TRACE(format);
+        ScratchDir out;
+        const CliRun run = runCli({"-q", "-f", format, "-r", "44100", "-b", "128", "--normalize", "-o",
+                                   q(out.path().string()), q(src.file("surround.mkv")), q(src.file("seven.wav")),
+                                   q(src.file("clicks.wav"))});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        for (const auto &e : fs::directory_iterator(out.path())) {
+            const auto [integrated, peak] = loudnessOf(e.path().string());
+            EXPECT_LE(peak, -1.0) << e.path();
+            if (e.path().stem() == "clicks")
+                EXPECT_LT(std::abs(integrated + 16), std::abs(clicksBefore + 16) / 2) << e.path();
+            else
+                EXPECT_NEAR(integrated, -16, 1) << e.path();
+        }
+    }
+    // Another target; Original keeps its loudness, and says so.
+    ScratchDir out;
+    const CliRun run = runCli({"-q", "-f", "original", "--normalize=-23", "-o", q(out.path().string()),
+                               q(src.file("surround.mkv"))});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("it was not normalised"), std::string::npos) << run.out;
 }
