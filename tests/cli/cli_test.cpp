@@ -72,6 +72,8 @@ TEST(CliOptions, UsageErrorsNameTheAcceptedValues)
         {{"--shard=1", "x"}, "--shard: '1' is not K/N with 0 <= K < N"},
         {{"--shard=-1/3", "x"}, "--shard: '-1/3' is not K/N with 0 <= K < N"},
         {{"-t", "en;g", "x"}, "-t: 'en;g' is not first, all or a language code (eng)"},
+        {{"--normalize", "-23", "x"}, "--normalize takes its loudness after '=': --normalize=-23"},
+        {{"--normalize=+-16", "x"}, "--normalize: '+-16' is not a loudness from -70 to -5 (LUFS)"},
     };
     for (const Case &c : cases) {
         try {
@@ -851,4 +853,72 @@ TEST(QuillonCli, ASourceThatCannotBeReadSaysSo)
                                       shellWord(dir.path().string()) + " " + shellWord(bin + "/quillon-cli") +
                                       " -q -f wav -o " + shellWord(out) + " " + shellWord(locked) + " 2>/dev/null");
     EXPECT_EQ(said, "Error\t" + locked + "\t\tThe source file cannot be read: Permission denied\n");
+}
+
+// Another program puts a file under the output's name while the source is
+// extracted: the entry fails, and the other program's file stays, whatever
+// the format.
+TEST(QuillonCli, AFileThatAppearsUnderTheOutputsNameIsNeverRemoved)
+{
+    ScratchDir src, programs;
+    const std::string clip = src.file("long.mp4");
+    fs::copy_file(Clip("mp4"), clip);
+    const std::string ffmpeg = programs.file("sync-client-ffmpeg.sh");
+    WriteScript(ffmpeg, "case \" $* \" in *\" -vn \"*) printf mine > \"$FOREIGN\" ;; esac\nexec ffmpeg \"$@\"\n");
+    for (const auto &[format, extension] : {std::pair{"flac", "FLAC"}, {"mp3", "MP3"}, {"original", "M4A"}}) {
+        SCOPED_TRACE(format);
+        ScratchDir out;
+        const std::string foreign = out.file("long." + std::string(extension));
+        QProcessEnvironment env = withFfmpeg(ffmpeg);
+        env.insert("FOREIGN", q(foreign));
+        const CliRun run = runCli({"-q", "-f", format, "-o", q(out.path().string()), q(clip)}, nullptr, env);
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_NE(run.out.find("already exists; it is not replaced"), std::string::npos) << run.out;
+        EXPECT_EQ(ReadFile(foreign), "mine");
+    }
+}
+
+// A name that reads like the converter's report says nothing of its file:
+// its length, its tracks and its output are its own.
+TEST(QuillonCli, ANameThatLooksLikeAReportChangesNothing)
+{
+    ScratchDir src, out;
+    const std::string hour = src.file("a\rDuration: 01:00:00.00\r.mp4");
+    const std::string streams = src.file("b\r  Stream #0:5(eng): Audio: aac (LC), 44100 Hz, stereo, fltp\r.mp4");
+    fs::copy_file(Clip("mp4"), hour);
+    fs::copy_file(Clip("mp4"), streams);
+    const CliRun probe = runCli({"--probe", "--json", q(hour), q(streams)});
+    ASSERT_EQ(probe.exitCode, 0) << probe.err;
+    EXPECT_EQ(std::count(probe.out.begin(), probe.out.end(), '\n'), 2);
+    EXPECT_EQ(probe.out.find("3600"), std::string::npos) << probe.out;
+    const CliRun run = runCli({"-q", "--json", "-f", "mp3", "-t", "eng", "-o", q(out.path().string()), q(hour), q(streams)});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("3600"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("matches no streams"), std::string::npos) << run.out;
+    EXPECT_NEAR(FfprobeAudio(out.file("a\rDuration: 01:00:00.00\r.MP3")).duration, 2, 0.2);
+}
+
+// --probe gives every path its line in the order given, a refused one with
+// why; a folder is not a regular file.
+TEST(QuillonCli, ProbeLinesForEveryPath)
+{
+    ScratchDir src;
+    const std::string good = src.file("good.mp4"), text = src.file("text.mp4"), folder = src.file("folder.mp4");
+    fs::copy_file(Clip("mp4"), good);
+    fs::copy_file(Clip("text"), text);
+    fs::create_directory(folder);
+    const CliRun run = runCli({"--probe", "--json", q(text), q(good), q(folder)});
+    EXPECT_EQ(run.exitCode, 1);
+    std::istringstream lines(run.out);
+    std::string line;
+    const std::pair<std::string, std::string> expected[] = {
+        {text, "The converter cannot read the source file"}, {good, ""}, {folder, "Not a regular file"}};
+    for (const auto &[source, reason] : expected) {
+        ASSERT_TRUE(std::getline(lines, line)) << run.out;
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+        EXPECT_EQ(o["source"].toString().toStdString(), source);
+        EXPECT_EQ(o["reason"].toString().toStdString(), reason) << line;
+    }
+    const CliRun tsv = runCli({"--probe", q(folder)});
+    EXPECT_EQ(tsv.out, folder + "\t\tNot a regular file\n");
 }
