@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 using namespace quillon;
@@ -219,4 +221,17 @@ TEST_F(Settings, TheSettingsFolderIsMadeWhenMissing)
     EXPECT_TRUE(std::filesystem::exists(nested));
     namespace fs = std::filesystem;
     EXPECT_EQ(fs::status(fs::path(nested).parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+// The settings file rewritten keeps the permissions the user gave it.
+TEST_F(Settings, ARewriteKeepsTheFilesPermissions)
+{
+    OutputOptions options = load("");
+    store().SaveSettings(options);
+    ASSERT_EQ(::chmod(ini.c_str(), 0644), 0);
+    options.Mono = !options.Mono;
+    store().SaveSettings(options);
+    struct stat st {};
+    ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
 }

@@ -138,6 +138,9 @@ TEST(CliJson, StringsAreValidJsonAndKeepEveryByte)
          "\"a\\udcffb\""},
         {"\xc0\xaf", "\"\\udcc0\\udcaf\""},
         {"\xe2\x80", "\"\\udce2\\udc80\""},
+        // A surrogate written as UTF-8, and a code beyond U+10FFFF: no UTF-8.
+        {"\xed\xa0\x80", "\"\\udced\\udca0\\udc80\""},
+        {"\xf4\x90\x80\x80", "\"\\udcf4\\udc90\\udc80\\udc80\""},
     };
     for (const auto &[text, json] : cases)
         EXPECT_EQ(JsonString(text), json);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QTest>
+
 #include <QDir>
 #include <QLineEdit>
 #include <QUrl>
@@ -136,11 +139,15 @@ TEST(TTeShellTreeView, DeleteGoesIntoTheHomeTrashEvenWhenThereIsNone)
     const QString cwdBefore = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(work.path().string()));
     fs::create_directories(dir.file("gone/inner"));
+    fs::create_directories(dir.file("again/gone"));
     TTeShellTreeView tree;
     tree.ConfirmDelete = [](const QString &) { return true; };
     QStringList errors;
     tree.Folders().OnError = [&](const QString &message) { errors << message; };
     tree.SelectPath(QString::fromStdString(dir.file("gone")));
+    tree.DeleteSelected();
+    // A second folder of the same name goes in beside the first.
+    tree.SelectPath(QString::fromStdString(dir.file("again/gone")));
     tree.DeleteSelected();
     QDir::setCurrent(cwdBefore);
     qputenv("HOME", homeBefore);
@@ -156,6 +163,13 @@ TEST(TTeShellTreeView, DeleteGoesIntoTheHomeTrashEvenWhenThereIsNone)
                          0),
               0u)
         << info;
+    // The date as file managers read it: 2026-12-13T22:44:05, local time.
+    const size_t date = info.find("DeletionDate=") + 13;
+    EXPECT_TRUE(QDateTime::fromString(QString::fromStdString(info.substr(date, 19)), "yyyy-MM-ddTHH:mm:ss").isValid())
+        << info;
+    EXPECT_TRUE(fs::exists(trash + "/files/gone.2")) << "the second \"gone\"";
+    EXPECT_NE(ReadFile(trash + "/info/gone.2.trashinfo").find("/again/gone\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.file("again/gone")));
     EXPECT_TRUE(fs::is_empty(work.path())) << "nothing lands in the working folder";
 }
 
@@ -178,6 +192,11 @@ TEST(TTeShellTreeView, ANewFolderIsMadeSelectedAndNamedInPlace)
     EXPECT_EQ(editor->selectedText(), "New Folder (2)");
     EXPECT_GE(editor->geometry().left(), tree.visualRect(tree.currentIndex()).left() +
                                              tree.RowIndentOf(tree.currentIndex()));
+    // A third, made from the same folder, is "New Folder (3)".
+    QTest::keyClick(editor, Qt::Key_Escape);
+    tree.SelectPath(QString::fromStdString(dir.path().string()));
+    tree.NewFolderInSelected();
+    EXPECT_TRUE(fs::is_directory(dir.file("New Folder (3)")));
 }
 
 TEST(TTeDirectoryDialog, RenamingTheChosenFolderChoosesItsNewName)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -100,4 +102,24 @@ TEST(JobList, AnEntrysStateShowsAsItsText)
     jobs.ClearProgressTexts();
     EXPECT_EQ(jobs.Entry(0).State, EntryState::Waiting);
     EXPECT_EQ(jobs.Entry(0).Progress, "");
+}
+
+// A list rewritten keeps the permissions the user gave it; a new one gets
+// the usual ones (the umask's), never a temporary file's 0600.
+TEST(ListFile, ARewriteKeepsTheFilesPermissions)
+{
+    test::ScratchDir dir;
+    const std::string list = dir.file("shared.lst");
+    ASSERT_TRUE(SaveListFile(list, {"/v/a.mp4"}));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(list.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+    for (const mode_t mode : {0644u, 0640u, 0604u}) {
+        ASSERT_EQ(::chmod(list.c_str(), mode), 0);
+        ASSERT_TRUE(SaveListFile(list, {"/v/b.mp4"}));
+        ASSERT_EQ(::stat(list.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+    }
 }

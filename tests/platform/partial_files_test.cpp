@@ -122,6 +122,15 @@ TEST(PartialFiles, ANameIsClaimedOnceAndNothingIsPutUnderIt)
     WriteFile(dir.file(".c.MP3.quillon-claim"), ""); // as an older run spelled it
     EXPECT_EQ(SweepStalePartialFiles(dir.path().string()), 1);
     EXPECT_FALSE(fs::exists(dir.file(".c.MP3.quillon-claim")));
+
+    // A user's own file that only looks like a claim (ours are empty) is
+    // neither swept nor taken over.
+    for (const std::string &name : {std::string(".x.MP3.quillon-claim"), ClaimFileName("x.MP3")})
+        WriteFile(dir.file(name), "the user's notes");
+    EXPECT_EQ(SweepStalePartialFiles(dir.path().string()), 0);
+    EXPECT_FALSE(ours.Make(dir.file("x.MP3")));
+    EXPECT_EQ(ReadFile(dir.file(".x.MP3.quillon-claim")), "the user's notes");
+    EXPECT_EQ(ReadFile(dir.file(ClaimFileName("x.MP3"))), "the user's notes");
 }
 
 TEST(PartialFiles, MessagesNameTheFileTheUserKnows)

@@ -1,5 +1,6 @@
 #include "../../tools/videoenc/avisynth_script.h"
 #include "../../tools/videoenc/bit_rate_rules.h"
+#include "../../tools/videoenc/child_output.h"
 #include "../../tools/videoenc/packet_cut.h"
 #include "../../tools/videoenc/written_loudness.h"
 #include "../../tools/videoenc/sound_length.h"
@@ -164,6 +165,8 @@ TEST(BitRateRules, TheNearestRateTheEncoderTakes)
         {"libvorbis", 44100, 2, 320000, 320000},  {"libvorbis", 44100, 1, 256000, 240000},
         {"libvorbis", 44100, 6, 16000, 16000}, // no rule known: as asked
         {"libmp3lame", 11025, 2, 320000, 320000}, {"aac", 44100, 1, 16000, 16000},
+        // libopus takes at most 256 kbit/s a channel.
+        {"libopus", 48000, 2, 320000, 320000},    {"libopus", 48000, 1, 320000, 256000},
     };
     for (const Case &c : cases)
         EXPECT_EQ(AcceptedBitRate(c.encoder, c.sampleRate, c.channels, c.asked), c.taken)
@@ -344,6 +347,10 @@ TEST(SoundLength, ReadsWhatFfmpegAndFfprobeSay)
     EXPECT_FALSE(report.Complained());
     report.Line("[aac @ 0x55d1] Input buffer exhausted before END element found");
     EXPECT_TRUE(report.Complained());
+    // A decoder that says only this much has skipped frames too.
+    videoenc::ExtractionReport decoding;
+    decoding.Line("Error while decoding stream #0:1: Invalid data found when processing input");
+    EXPECT_TRUE(decoding.Complained());
 
     const std::string flat = "streams.stream.0.index=0\nstreams.stream.0.duration=\"10.000000\"\n"
                              "streams.stream.1.index=1\nstreams.stream.1.duration=\"N/A\"\n"
@@ -433,4 +440,18 @@ TEST(WrittenLoudness, TheSummaryOfARealRunIsRead)
     EXPECT_DOUBLE_EQ(m.Integrated, -47.8);
     EXPECT_DOUBLE_EQ(m.TruePeak, -43.7);
     EXPECT_FALSE(videoenc::ReadLoudnessSummary("    I: -16.0 LUFS\n    Peak: -1.0 dBFS\n").Known) << "no summary";
+}
+
+// The launcher's own helpers (ffprobe, "ffmpeg -encoders") are given a time
+// of their own: one that hangs is stopped long before the program's stall
+// limit, and its answer is none.
+TEST(ChildOutput, AHelperThatHangsIsStoppedInTime)
+{
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(videoenc::ChildOutput({"sh", "-c", "echo partial; sleep 30"}, 300), "");
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(videoenc::ChildOutput({"sh", "-c", "echo answer"}, 5000), "answer\n");
+    EXPECT_EQ(videoenc::ChildOutput({"sh", "-c", "echo said >&2; exit 3"}, 5000, true), "said\n")
+        << "an error report is read whatever the exit";
 }
