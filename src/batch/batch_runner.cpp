@@ -29,10 +29,6 @@ constexpr int MaxPeakAttempts = 4;
 // between its clicks.
 constexpr double MaxLimitedGain = 40;
 
-std::string endedBySignal(int sig)
-{
-    return Arg(Tr("Batch", "The converter was ended by signal %1 (%2)"), {std::to_string(sig), strsignal(sig)});
-}
 
 } // namespace
 
@@ -136,7 +132,7 @@ std::string BatchRunner::RejectionReason() const
     if (Session_.Stalled())
         return ConverterSession::StallReason();
     const int sig = Session_.Runner().LastExitSignal();
-    return sig ? endedBySignal(sig) : MediaProbe::RefusalReason(Source, Session_.Facts());
+    return sig ? ConverterSession::SignalReason(sig) : MediaProbe::RefusalReason(Source, Session_.Facts());
 }
 
 void BatchRunner::StartExtraction()
@@ -443,7 +439,7 @@ std::string BatchRunner::FailureReason() const
 {
     TRedirector &runner = Session_.Runner();
     if (const int sig = runner.LastExitSignal())
-        return endedBySignal(sig);
+        return ConverterSession::SignalReason(sig);
     if (const std::string why = Session_.CouldNotRun(); !why.empty())
         return Arg(Tr("Batch", "The converter could not be run: %1"), {why});
     const std::string said = NamePartialFilesAs(Session_.Parser().FailureText(), OutputFile_);

@@ -32,6 +32,11 @@ std::string ConverterSession::StallReason()
     return Arg(Tr("Batch", "The converter said nothing for %1 s and was stopped"), {std::to_string(StallLimitSeconds)});
 }
 
+std::string ConverterSession::SignalReason(int sig)
+{
+    return Arg(Tr("Batch", "The converter was ended by signal %1 (%2)"), {std::to_string(sig), strsignal(sig)});
+}
+
 void ConverterSession::Configure(const std::string &commandLine, NotifyCallback onEnded)
 {
     using Stream = ConverterOutputParser::Stream;

@@ -46,6 +46,8 @@ public:
     bool Stalled() const { return Stalled_; }
     // "The converter said nothing for 600 s and was stopped"
     static std::string StallReason();
+    // "The converter was ended by signal 11 (Segmentation fault)"
+    static std::string SignalReason(int sig);
 
 private:
     void Heard();

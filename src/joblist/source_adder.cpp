@@ -157,6 +157,7 @@ void SourceAdder::StartProbe(Admission &admission, int lane)
             admission.Outcome = outcome;
             admission.Interrupted = probe.Interrupted();
             admission.Stalled = Converters.Session(lane).Stalled();
+            admission.Signal = Converters.Session(lane).Runner().LastExitSignal();
             admission.Facts = Converters.Session(lane).Facts();
             admission.Finished = true;
         });
@@ -187,8 +188,9 @@ void SourceAdder::Conclude(const Admission &admission)
             return;
         Messages.ShowMessage(Arg(Tr("Batch", "Unsupported or bad video file: %1!"), {admission.Path}));
         PassOver(admission.Path, PassedOver::Refused,
-                 admission.Stalled ? ConverterSession::StallReason()
-                                   : MediaProbe::RefusalReason(admission.Path, admission.Facts));
+                 admission.Stalled  ? ConverterSession::StallReason()
+                 : admission.Signal ? ConverterSession::SignalReason(admission.Signal)
+                                    : MediaProbe::RefusalReason(admission.Path, admission.Facts));
         return;
     }
     const MediaFacts &facts = admission.Facts;

@@ -96,6 +96,7 @@ private:
         bool Missing = false;     // no file (or no list file) there
         bool NotAFile = false;    // something that is no regular file
         bool Stalled = false;     // its probe hung and was stopped
+        int Signal = 0;           // its probe's converter was ended by this signal
         int Place = -1;
         bool Finished = false;    // its probe has ended
         bool Interrupted = false; // stopped from outside: its answer says nothing

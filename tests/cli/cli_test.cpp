@@ -925,3 +925,42 @@ TEST(QuillonCli, ProbeLinesForEveryPath)
     const CliRun tsv = runCli({"--probe", q(folder)});
     EXPECT_EQ(tsv.out, folder + "\t\tNot a regular file\n");
 }
+
+// On a disk that keeps case, talk.MP3 is not the source talk.mp3: a second
+// run with --overwrite replaces the first one's output.
+TEST(QuillonCli, OverwriteOnACaseKeepingDiskReplacesTheOutputBesideItsSource)
+{
+    ScratchDir dir;
+    const std::string talk = dir.file("talk.mp3");
+    fs::copy_file(Clip("mp3"), talk);
+    for (int run = 0; run < 2; ++run) {
+        const CliRun r = runCli({"-q", "-f", "mp3", "--overwrite", "-o", q(dir.path().string()), q(talk)});
+        EXPECT_EQ(r.out, "Done\t" + talk + "\t" + dir.file("talk.MP3") + "\t\n") << run;
+    }
+    EXPECT_FALSE(fs::exists(dir.file("talk(1).MP3")));
+}
+
+// Probed several to a converter run, a source under a second is refused as
+// a probe of its own refuses it; a run that crashed half-way is kept for
+// nothing, and the source it died on says so.
+TEST(QuillonCli, BatchedProbesJudgeAsProbesOfTheirOwn)
+{
+    ScratchDir src, programs;
+    const std::string good = src.file("good.mp4"), brief = src.file("brief.mp4"), crash = src.file("crash.mp4");
+    fs::copy_file(Clip("mp4"), good);
+    fs::copy_file(Clip("short"), brief);
+    fs::copy_file(Clip("mp4"), crash);
+    const CliRun run = runCli({"--probe", "--json", q(good), q(brief)});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("shorter than one second"), std::string::npos) << run.out;
+
+    // Half a report, then a crash, whenever crash.mp4 is among the inputs.
+    const std::string ffmpeg = programs.file("crashing.sh");
+    WriteScript(ffmpeg, "case \"$*\" in *crash.mp4*) ffmpeg \"$@\" 2>&1 | head -n 4 >&2; kill -SEGV $$ ;; esac\n"
+                        "exec ffmpeg \"$@\"\n");
+    const CliRun crashed = runCli({"--probe", "--json", q(good), q(crash)}, nullptr, withFfmpeg(ffmpeg));
+    EXPECT_EQ(crashed.exitCode, 1);
+    EXPECT_NE(crashed.out.find("{\"source\":" + JsonString(good) + ",\"information\":\"160X120"), std::string::npos)
+        << crashed.out;
+    EXPECT_NE(crashed.out.find("The converter was ended by signal 11"), std::string::npos) << crashed.out;
+}

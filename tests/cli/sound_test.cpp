@@ -263,6 +263,7 @@ TEST(QuillonCli, SplitChaptersGivesOneFilePerChapter)
     const CliRun copy = runCli({"-q", "-f", "original", "--split-chapters", "-o", q(copies.path().string()), q(concert)});
     ASSERT_EQ(copy.exitCode, 0) << copy.err;
     EXPECT_NE(copy.out.find("cut at its packets"), std::string::npos) << copy.out;
+    EXPECT_EQ(copy.out.find("cut at its packets"), copy.out.rfind("cut at its packets")) << "said once, on the last line";
     EXPECT_NEAR(FfprobeAudio(copies.file("concert - 02.WAV")).duration, 1.5, 0.05) << copy.out;
 }
 
@@ -522,4 +523,66 @@ TEST(QuillonCliLoudness, WhatIsWrittenMeetsTheTargetAndTheCeiling)
                                q(src.file("surround.mkv"))});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("it was not normalised"), std::string::npos) << run.out;
+}
+
+// A 4-s video with 3 s of sound, chapters 0-2 and 2-4 s: the last chapter
+// is judged against what is left of the sound after its start, and is Done.
+TEST(QuillonCliChapters, ALastChapterPastTheSoundIsJudgedByWhatIsLeft)
+{
+    ScratchDir src, out;
+    WriteFile(src.file("c.txt"), ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=2000\ntitle=A\n"
+                                 "[CHAPTER]\nTIMEBASE=1/1000\nSTART=2000\nEND=4000\ntitle=B\n");
+    const std::string clip = src.file("short sound.mkv");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=d=4:s=32x24:r=5 -f lavfi -i sine=d=3 -i " +
+                           shellWord(src.file("c.txt")) + " -map 0 -map 1 -map_metadata 2 -c:v mpeg4 -c:a aac " +
+                           shellWord(clip))
+                              .c_str()),
+              0);
+    const CliRun run = runCli({"-q", "-f", "wav", "--split-chapters", "-o", q(out.path().string()), q(clip)});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NEAR(playedSeconds(out.file("short sound - 02 - B.WAV")), 1, 0.1);
+}
+
+// Loudness is measured and met for every output of a source: each chapter
+// (here a quiet one and a loud one) and each track.
+TEST(QuillonCliLoudness, EveryChapterAndTrackIsBroughtToTheTarget)
+{
+    ScratchDir src, out;
+    WriteFile(src.file("c.txt"), ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=3000\ntitle=Quiet\n"
+                                 "[CHAPTER]\nTIMEBASE=1/1000\nSTART=3000\nEND=6000\ntitle=Loud\n");
+    const std::string clip = src.file("levels.mkv");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=d=6:s=32x24:r=5 -f lavfi -i "
+                           "'aevalsrc=if(lt(t\\,3)\\,0.02\\,0.5)*sin(2*PI*440*t):d=6' -f lavfi -i "
+                           "'aevalsrc=0.05*sin(2*PI*660*t):d=6' -i " +
+                           shellWord(src.file("c.txt")) +
+                           " -map 0 -map 1 -map 2 -map_metadata 3 -c:v mpeg4 -c:a aac -metadata:s:a:0 language=eng "
+                           "-metadata:s:a:1 language=deu " + shellWord(clip))
+                              .c_str()),
+              0);
+    const CliRun run = runCli({"-q", "-f", "flac", "--normalize", "--split-chapters", "-t", "all", "-o",
+                               q(out.path().string()), q(clip)});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    int files = 0;
+    for (const auto &e : fs::directory_iterator(out.path())) {
+        EXPECT_NEAR(loudnessOf(e.path().string()).first, -16, 1) << e.path();
+        ++files;
+    }
+    EXPECT_EQ(files, 4);
+}
+
+// A measuring pass that ends without its summary measured nothing: the
+// entry is an Error, never taken for silence left as it is.
+TEST(QuillonCliLoudness, AMeasurementCutShortIsAnError)
+{
+    ScratchDir src, out, programs;
+    const std::string clip = src.file("a.mp4");
+    fs::copy_file(Clip("mp4"), clip);
+    const std::string ffmpeg = programs.file("summary-lost.sh");
+    WriteScript(ffmpeg, "case \"$*\" in *ebur128*) ffmpeg \"$@\" 2>&1 | sed '/Summary:/,$d' >&2; exit 0 ;; esac\n"
+                        "exec ffmpeg \"$@\"\n");
+    const CliRun run = runCli({"-q", "-f", "mp3", "--normalize", "-o", q(out.path().string()), q(clip)}, nullptr,
+                              withFfmpeg(ffmpeg));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "Error\t" + clip + "\t\tThe loudness could not be measured\n");
+    EXPECT_TRUE(fs::is_empty(out.path()));
 }
