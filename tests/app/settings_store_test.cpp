@@ -235,3 +235,19 @@ TEST_F(Settings, ARewriteKeepsTheFilesPermissions)
     ASSERT_EQ(::stat(ini.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
+
+// A theme file's size chosen alone (its colour scheme the first) is kept.
+TEST_F(Settings, AThemeSizeChosenAloneIsKept)
+{
+    OutputOptions options = load("");
+    SettingsStore first = store();
+    first.LoadSettings(options);
+    first.Theme = 3;
+    first.ThemeFile = "/themes/a.msstyles";
+    first.ThemeSize = 1;
+    first.SaveSettings(options);
+    SettingsStore again = store();
+    again.LoadSettings(options);
+    EXPECT_EQ(again.ThemeColor, 0);
+    EXPECT_EQ(again.ThemeSize, 1);
+}

@@ -1008,3 +1008,27 @@ TEST_F(Batch, AConverterThatHangsSilentlyIsStoppedAndSaysWhy)
     EXPECT_EQ(view.Reasons, std::vector<std::string>{"The converter said nothing for 1 s and was stopped"});
     EXPECT_TRUE(outputs().empty());
 }
+
+// Chapters of 3 s and 1 s: the row's percentage goes by their lengths, so
+// when the first file is whole, three quarters of the source are done.
+TEST_F(Batch, ChapterProgressIsWeightedByLength)
+{
+    ScopedEnv env("QUILLON_FFMPEG", PacedFfmpeg(true, false));
+    WriteFile(sources.file("c.txt"), ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=3000\ntitle=Long\n"
+                                     "[CHAPTER]\nTIMEBASE=1/1000\nSTART=3000\nEND=4000\ntitle=Short\n");
+    const std::string clip = sources.file("two parts.mkv");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=d=4:s=32x24:r=5 -f lavfi -i sine=d=4 -i " +
+                           shellWord(sources.file("c.txt")) + " -map 0 -map 1 -map_metadata 2 -c:v mpeg4 -c:a aac " +
+                           shellWord(clip))
+                              .c_str()),
+              0);
+    view.Options.SplitChapters = true;
+    add({clip});
+    ASSERT_EQ(engine->Jobs.Count(), 1);
+    std::string atFirstFile;
+    whenever([&] { return fs::exists(out.file("two parts - 01 - Long.MP3")); }, [&] { atFirstFile = progress()[0]; });
+    ASSERT_TRUE(runBatch());
+    EXPECT_EQ(progress(), std::vector<std::string>{"Done"});
+    ASSERT_FALSE(atFirstFile.empty());
+    EXPECT_NEAR(std::stod(atFirstFile), 75, 5) << atFirstFile;
+}

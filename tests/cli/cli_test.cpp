@@ -16,6 +16,7 @@
 #include <csignal>
 #include <filesystem>
 #include <set>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace quillon;
@@ -963,4 +964,35 @@ TEST(QuillonCli, BatchedProbesJudgeAsProbesOfTheirOwn)
     EXPECT_NE(crashed.out.find("{\"source\":" + JsonString(good) + ",\"information\":\"160X120"), std::string::npos)
         << crashed.out;
     EXPECT_NE(crashed.out.find("The converter was ended by signal 11"), std::string::npos) << crashed.out;
+}
+
+// Ctrl+C while the next entry's source is probed at its turn (it changed
+// since it was admitted): that entry is an Abort, as one never reached is.
+TEST(QuillonCli, CtrlCWhileTheNextEntryIsProbedMakesItAnAbort)
+{
+    ScratchDir out, src;
+    const std::string a = src.file("a.mp4"), b = src.file("b.mp4");
+    fs::copy_file(Clip("four"), a);
+    fs::copy_file(Clip("mp4"), b);
+    const CliRun run = runCli(
+        {"-j", "1", "-t", "first", "-o", q(out.path().string()), q(a), q(b)},
+        [&](QProcess &p) {
+            ASSERT_TRUE(PumpUntil([&] { return fs::exists(out.file(ClaimFileName("a.MP3"))); }, 20000));
+            // Changed since its probe: probed again at its turn, slowly.
+            ASSERT_EQ(::utimensat(AT_FDCWD, b.c_str(), nullptr, 0), 0);
+            ASSERT_TRUE(PumpUntil([&] { return fs::exists(out.file("a.MP3")); }, 20000));
+            // Its probe, not yet its extraction (which reads with -vn).
+            const auto probing = [&] {
+                for (const pid_t pid : processesMentioning(b))
+                    if (ReadFile("/proc/" + std::to_string(pid) + "/cmdline").find(std::string("-vn\0", 4)) ==
+                        std::string::npos)
+                        return true;
+                return false;
+            };
+            ASSERT_TRUE(PumpUntil(probing, 10000));
+            ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+        },
+        withFfmpeg(PacedFfmpeg(true, true)));
+    EXPECT_EQ(run.exitCode, 130) << run.err;
+    EXPECT_EQ(run.out, "Done\t" + a + "\t" + out.file("a.MP3") + "\t\nAbort\t" + b + "\t\t\n") << run.err;
 }

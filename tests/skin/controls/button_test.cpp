@@ -120,6 +120,29 @@ TEST(TTeButton, MouseSpaceAndAcceleratorClick)
     EXPECT_EQ(clicks, 3) << "the accelerator";
 }
 
+// Two buttons share a letter ("&Save List", "&Stop"): the first made that
+// is visible takes it; with the first hidden, the next.
+TEST(TTeButton, ASharedAcceleratorGoesToTheFirstVisibleControl)
+{
+    QWidget window;
+    auto *save = new TTeButton(&window), *stop = new TTeButton(&window);
+    save->SetCaption("&Save List");
+    stop->SetCaption("&Stop");
+    stop->move(0, 40);
+    int saved = 0, stopped = 0;
+    save->OnClick = [&] { ++saved; };
+    stop->OnClick = [&] { ++stopped; };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(stopped, 0);
+    save->hide();
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(stopped, 1) << "the first is hidden: the next visible one";
+}
+
 TEST(TTeButton, SkinnedItShowsTheThemesFaceAndFadesIntoItsHotLook)
 {
     test::EmbeddedThemeCurrent theme;
