@@ -1,29 +1,25 @@
 // Arbitrary bytes as a settings file: every read is safe, and a value written
-// is the value read back, whatever else the file holds.
+// is the value read back, whatever else the file holds. The file's text is
+// read and written in memory: no file is made per input.
 #include "platform/private_profile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const std::string path = "/tmp/quillon-profile-fuzz-" + std::to_string(::getpid()) + ".ini";
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
-    }
-    quillon::PrivateProfile profile(path);
+    const std::string text(reinterpret_cast<const char *>(data), size);
     for (const char *key : {"strOutputDir", "nNaming", "", "=", "[Common]"}) {
-        profile.ReadString("Common", key);
-        profile.ReadInteger("Common", key, -1);
+        if (const auto value = quillon::ReadProfileString(text, "Common", key))
+            quillon::ParseProfileInteger(*value);
     }
-    if (profile.WriteString("Common", "cbFileFormat", "MP3 value") &&
-        profile.ReadString("common", "CBFILEFORMAT") != "MP3 value")
+    const std::string written =
+        quillon::WithProfileStrings(text, "Common", {{"cbFileFormat", "MP3 value"}, {"nNaming", "-42"}});
+    if (quillon::ReadProfileString(written, "common", "CBFILEFORMAT") != "MP3 value")
         __builtin_trap();
-    if (profile.WriteInteger("Common", "nNaming", -42) && profile.ReadInteger("Common", "nNaming", 0) != -42)
+    const auto naming = quillon::ReadProfileString(written, "Common", "nNaming");
+    if (!naming || quillon::ParseProfileInteger(*naming) != -42)
         __builtin_trap();
     return 0;
 }

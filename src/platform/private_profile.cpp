@@ -27,10 +27,10 @@ std::string trimmed(const std::string &s)
     return s.substr(b, e - b);
 }
 
-std::vector<std::string> readLines(const std::string &path)
+std::vector<std::string> linesOf(const std::string &text)
 {
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -38,6 +38,14 @@ std::vector<std::string> readLines(const std::string &path)
         lines.push_back(line);
     }
     return lines;
+}
+
+std::string readText(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // "[Name]" gives Name; anything else nothing.
@@ -101,8 +109,14 @@ std::optional<int> ParseProfileInteger(const std::string &text)
 
 std::optional<std::string> PrivateProfile::ReadString(const std::string &section, const std::string &key) const
 {
+    return ReadProfileString(readText(Path), section, key);
+}
+
+std::optional<std::string> ReadProfileString(const std::string &text, const std::string &section,
+                                             const std::string &key)
+{
     bool inSection = false;
-    for (const std::string &line : readLines(Path)) {
+    for (const std::string &line : linesOf(text)) {
         if (const auto name = sectionName(line)) {
             if (inSection)
                 break; // the first section of that name is the one that counts
@@ -176,13 +190,19 @@ bool PrivateProfile::WriteString(const std::string &section, const std::string &
 bool PrivateProfile::WriteStrings(const std::string &section,
                                   const std::vector<std::pair<std::string, std::string>> &entries)
 {
-    std::vector<std::string> lines = readLines(Path);
+    return WriteFileReplacing(Path, WithProfileStrings(readText(Path), section, entries));
+}
+
+std::string WithProfileStrings(const std::string &text, const std::string &section,
+                               const std::vector<std::pair<std::string, std::string>> &entries)
+{
+    std::vector<std::string> lines = linesOf(text);
     for (const auto &[key, value] : entries)
         setEntry(lines, section, key, value);
-    std::string text;
+    std::string written;
     for (const std::string &line : lines)
-        text += line + "\r\n";
-    return WriteFileReplacing(Path, text);
+        written += line + "\r\n";
+    return written;
 }
 
 bool PrivateProfile::WriteInteger(const std::string &section, const std::string &key, int value)

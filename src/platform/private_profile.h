@@ -32,6 +32,13 @@ private:
     std::string Path;
 };
 
+// The same rules on a file's text in memory: a key's value, and the text
+// with keys set as WriteStrings sets them.
+std::optional<std::string> ReadProfileString(const std::string &text, const std::string &section,
+                                             const std::string &key);
+std::string WithProfileStrings(const std::string &text, const std::string &section,
+                               const std::vector<std::pair<std::string, std::string>> &entries);
+
 // The integer rule of the settings file; nothing when text is no integer.
 std::optional<int> ParseProfileInteger(const std::string &text);
 
