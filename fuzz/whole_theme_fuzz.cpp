@@ -16,11 +16,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace quillon;
 
 namespace {
+
+// fuzz/run-all's -max_len for this target: no seed is longer.
+constexpr size_t SeedBudget = 4096;
 
 const TTeThemeMsStyles &ownTheme()
 {
@@ -55,11 +60,55 @@ std::string packageContents(const MsStylesPackage &package)
     return InflateZlib(std::string_view(packed).substr(MsStylesSignature.size()), MaxInflatedTheme);
 }
 
+// The own theme's INI text in runs of whole sections of at most budget
+// bytes: every seed stays whole under run-all's -max_len.
+std::vector<std::string> sectionRuns(const std::string &ini, size_t budget)
+{
+    std::vector<std::string> runs(1);
+    size_t at = 0;
+    while (at < ini.size()) {
+        size_t next = ini.find("\n[", at);
+        next = next == std::string::npos ? ini.size() : next + 1;
+        const std::string section = ini.substr(at, next - at);
+        if (!runs.back().empty() && runs.back().size() + section.size() > budget)
+            runs.emplace_back();
+        runs.back() += section;
+        at = next;
+    }
+    return runs;
+}
+
+// The package of a run of sections, with only the bitmaps it names, each at
+// most side pixels a side.
+MsStylesPackage packageOf(const std::string &ini, int side)
+{
+    MsStylesPackage package = ownPackage(ini, side);
+    // The names as the package keeps them: "Quillon\Caption.bmp" is QUILLON_CAPTION_BMP.
+    std::string names;
+    std::istringstream lines(ini);
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t equals = line.find('='); equals != std::string::npos)
+            names += MsStylesImageName(line.substr(equals + 1)) + "\n";
+    std::vector<std::unique_ptr<TteBitmap>> named;
+    for (auto &bitmap : package.Bitmaps)
+        if (names.find(bitmap->Name + "\n") != std::string::npos)
+            named.push_back(std::move(bitmap));
+    package.Bitmaps = std::move(named);
+    return package;
+}
+
 void writeSeeds(const std::string &dir)
 {
     const std::string ini = ownTheme().Ini.ToText();
-    std::ofstream(dir + "/own-ini", std::ios::binary) << 'I' << ini;
-    std::ofstream(dir + "/own-package-small-bitmaps", std::ios::binary) << 'P' << packageContents(ownPackage(ini, 8));
+    int n = 0;
+    for (const std::string &run : sectionRuns(ini, SeedBudget - 1))
+        std::ofstream(dir + "/own-ini-" + std::to_string(++n), std::ios::binary) << 'I' << run;
+    n = 0;
+    for (const std::string &run : sectionRuns(ini, SeedBudget / 3)) {
+        const std::string contents = packageContents(packageOf(run, 4));
+        if (contents.size() < SeedBudget)
+            std::ofstream(dir + "/own-package-" + std::to_string(++n), std::ios::binary) << 'P' << contents;
+    }
 }
 
 // A third of the elements (which third, the input says) in the images that
@@ -112,8 +161,9 @@ void drawWindows(TteTheme &theme)
     }
 }
 
-// Every drawing operation the skinned controls call, in their states.
-void drawControls(TteTheme &theme)
+// Every drawing operation the skinned controls call, in half their states
+// (which half, the input says).
+void drawControls(TteTheme &theme, int half)
 {
     TteBitmap small(16, 12);
     TteCanvas &c = small.Canvas();
@@ -121,7 +171,7 @@ void drawControls(TteTheme &theme)
     TteElementInfo info;
     info.Rect = small.Rect();
     info.Rect2 = QRect(2, 0, 10, 6);
-    for (int state : {0, 1, 3, 15}) {
+    for (int state : half == 0 ? std::initializer_list<int>{0, 3} : std::initializer_list<int>{1, 15}) {
         info.State = uint8_t(state);
         for (int part = 0; part < 10; ++part) {
             info.KindState = MakeKindState(uint8_t(part), uint8_t(state));
@@ -195,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         switch (data[size - 1] % 4) {
         case 0: drawElements(theme, third); break;
         case 1: drawWindows(theme); break;
-        case 2: drawControls(theme); break;
+        case 2: drawControls(theme, third % 2); break;
         default:
             theme.SetDeltas(40, -20); // built again from the pristine package, shifted
             drawElements(theme, third);

@@ -28,6 +28,10 @@
         <translation>Die Kapitel einer unverändert kopierten Tonspur werden an ihren Paketgrenzen geschnitten</translation>
     </message>
     <message>
+        <source>A track copied as it is keeps its own loudness: it was not normalised</source>
+        <translation>Eine unverändert kopierte Tonspur behält ihre eigene Lautheit: Sie wurde nicht normalisiert</translation>
+    </message>
+    <message>
         <source>The source file no longer exists</source>
         <translation>Die Quelldatei existiert nicht mehr</translation>
     </message>
@@ -44,6 +48,10 @@
         <translation>Stille hat keine Lautheit, die sich normalisieren ließe: unverändert belassen</translation>
     </message>
     <message>
+        <source>Part %1 holds no sound: the sound track ends before it</source>
+        <translation>Teil %1 enthält keinen Ton: Die Tonspur endet vor seinem Beginn</translation>
+    </message>
+    <message>
         <source>The converter could not be run: %1</source>
         <translation>Der Konverter konnte nicht gestartet werden: %1</translation>
     </message>
@@ -58,6 +66,18 @@
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
         <translation>Der Konverter hat %1 s lang nichts gemeldet und wurde beendet</translation>
+    </message>
+    <message>
+        <source>Chapter %1 starts after the end of the sound: there is nothing in it</source>
+        <translation>Kapitel %1 beginnt nach dem Ende des Tons: Es enthält nichts</translation>
+    </message>
+    <message>
+        <source>Seconds %1 to %2 belong to no chapter: they are in part %3</source>
+        <translation>Die Sekunden %1 bis %2 gehören zu keinem Kapitel: Sie liegen in Teil %3</translation>
+    </message>
+    <message>
+        <source>Chapter %1 is too short for a file of its own: its sound is in part %2</source>
+        <translation>Kapitel %1 ist zu kurz für eine eigene Datei: Sein Ton liegt in Teil %2</translation>
     </message>
     <message>
         <source>exit code %1</source>
@@ -127,6 +147,10 @@
         <translation>%1: „%2“ ist keine Lautheit von -70 bis -5 (LUFS)</translation>
     </message>
     <message>
+        <source>%1 takes its loudness after &apos;=&apos;: %1=%2</source>
+        <translation>%1 erwartet die Lautheit nach „=“: %1=%2</translation>
+    </message>
+    <message>
         <source>no PATH given (see --help)</source>
         <translation>kein PFAD angegeben (siehe --help)</translation>
     </message>
@@ -190,11 +214,13 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (a file per track: name.EXT, name [eng].EXT...)
       --normalize[=LUFS]   bring every output to the same loudness (default
                            -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
+                           measuring pass, then a linear gain (a limiter holds
+                           loud clicks down); not for Original
       --no-normalize       outputs keep their source&apos;s loudness
       --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
+                           name - 01 - Title.EXT; seconds no chapter covers
+                           are parts of their own (Original cuts at the
+                           track&apos;s packets, not to the sample)
       --no-split-chapters  one file per source (and track)
       --keep-dates         outputs take their source&apos;s modification time
                            (the default)
@@ -228,7 +254,8 @@ Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;R
 output; REASON says why an Error is one, or what a Done entry could not follow.
 An entry that made several files (--track all, --split-chapters) has a Done
 line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
+A tab, line break, carriage return or backslash inside a field is written as
+\t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
 Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
@@ -258,11 +285,14 @@ Optionen (fehlende kommen aus den Einstellungen des Fensters, strings.ini):
       --normalize[=LUFS]   jede Ausgabe auf dieselbe Lautheit bringen
                            (Standard -16 LUFS integriert, True Peak höchstens
                            -1 dBTP): ein Messdurchgang, dann eine lineare
-                           Verstärkung; nicht für Original
+                           Verstärkung (ein Limiter fängt laute Knackser ab);
+                           nicht für Original
       --no-normalize       Ausgaben behalten die Lautheit ihrer Quelle
       --split-chapters     eine Datei pro Kapitel, wenn die Quelle Kapitel
-                           hat: Name - 01 - Titel.EXT (Original schneidet an
-                           den Paketen der Tonspur, nicht samplegenau)
+                           hat: Name - 01 - Titel.EXT; Sekunden, die kein
+                           Kapitel abdeckt, werden zu eigenen Teilen
+                           (Original schneidet an den Paketen der Tonspur,
+                           nicht samplegenau)
       --no-split-chapters  eine Datei pro Quelle (und Tonspur)
       --keep-dates         Ausgaben erhalten die Änderungszeit ihrer Quelle
                            (Standard)
@@ -300,8 +330,8 @@ auf der Standardausgabe; GRUND nennt bei Error die Ursache, bei Done, was
 nicht wie gewünscht umgesetzt werden konnte.
 Ein Eintrag mit mehreren Dateien (--track all, --split-chapters) hat für jede
 eine eigene Done-Zeile.
-In einem Feld werden Tabulator, Zeilenumbruch und Backslash als \t, \n bzw. \\
-geschrieben.
+In einem Feld werden Tabulator, Zeilenumbruch, Wagenrücklauf und Backslash als
+\t, \n, \r bzw. \\ geschrieben, jedes andere Steuerbyte als \xNN.
 Strg+C (oder SIGTERM, SIGHUP) bricht die Stapelverarbeitung ab wie die
 Schaltfläche „Abbrechen“; ein zweites Signal beendet sofort.
 Exit-Status: 0, wenn alle Einträge Done sind und jeder PFAD angenommen wurde;

@@ -28,6 +28,10 @@
         <translation>Los capítulos de una pista copiada tal cual se cortan en los límites de sus paquetes</translation>
     </message>
     <message>
+        <source>A track copied as it is keeps its own loudness: it was not normalised</source>
+        <translation>Una pista copiada tal cual conserva su propio volumen: no se normalizó</translation>
+    </message>
+    <message>
         <source>The source file no longer exists</source>
         <translation>El archivo de origen ya no existe</translation>
     </message>
@@ -44,6 +48,10 @@
         <translation>El silencio no tiene volumen que normalizar: se dejó tal cual</translation>
     </message>
     <message>
+        <source>Part %1 holds no sound: the sound track ends before it</source>
+        <translation>La parte %1 no contiene audio: la pista de audio termina antes de ella</translation>
+    </message>
+    <message>
         <source>The converter could not be run: %1</source>
         <translation>No se pudo ejecutar el conversor: %1</translation>
     </message>
@@ -58,6 +66,18 @@
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
         <translation>El conversor no respondió durante %1 s y fue detenido</translation>
+    </message>
+    <message>
+        <source>Chapter %1 starts after the end of the sound: there is nothing in it</source>
+        <translation>El capítulo %1 empieza después del final del audio: no contiene nada</translation>
+    </message>
+    <message>
+        <source>Seconds %1 to %2 belong to no chapter: they are in part %3</source>
+        <translation>Los segundos %1 a %2 no pertenecen a ningún capítulo: están en la parte %3</translation>
+    </message>
+    <message>
+        <source>Chapter %1 is too short for a file of its own: its sound is in part %2</source>
+        <translation>El capítulo %1 es demasiado corto para tener un archivo propio: su audio está en la parte %2</translation>
     </message>
     <message>
         <source>exit code %1</source>
@@ -127,6 +147,10 @@
         <translation>%1: &apos;%2&apos; no es un volumen de -70 a -5 (LUFS)</translation>
     </message>
     <message>
+        <source>%1 takes its loudness after &apos;=&apos;: %1=%2</source>
+        <translation>%1 toma el volumen después de &apos;=&apos;: %1=%2</translation>
+    </message>
+    <message>
         <source>no PATH given (see --help)</source>
         <translation>no se indicó ninguna RUTA (consulte --help)</translation>
     </message>
@@ -190,11 +214,13 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (a file per track: name.EXT, name [eng].EXT...)
       --normalize[=LUFS]   bring every output to the same loudness (default
                            -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
+                           measuring pass, then a linear gain (a limiter holds
+                           loud clicks down); not for Original
       --no-normalize       outputs keep their source&apos;s loudness
       --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
+                           name - 01 - Title.EXT; seconds no chapter covers
+                           are parts of their own (Original cuts at the
+                           track&apos;s packets, not to the sample)
       --no-split-chapters  one file per source (and track)
       --keep-dates         outputs take their source&apos;s modification time
                            (the default)
@@ -228,7 +254,8 @@ Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;R
 output; REASON says why an Error is one, or what a Done entry could not follow.
 An entry that made several files (--track all, --split-chapters) has a Done
 line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
+A tab, line break, carriage return or backslash inside a field is written as
+\t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
 Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
@@ -259,11 +286,14 @@ strings.ini):
       --normalize[=LUFS]   lleva todos los archivos de salida al mismo volumen
                            (predeterminado: -16 LUFS integrados, pico real de
                            -1 dBTP como máximo): una pasada de medición y luego
-                           una ganancia lineal; no se aplica a Original
+                           una ganancia lineal (un limitador atenúa los
+                           chasquidos fuertes); no se aplica a Original
       --no-normalize       conserva el volumen de cada origen
       --split-chapters     un archivo por capítulo de un origen que los tenga:
-                           nombre - 01 - Título.EXT (Original corta en los
-                           paquetes de la pista, no en la muestra exacta)
+                           nombre - 01 - Título.EXT; los segundos que no cubre
+                           ningún capítulo forman partes propias (Original
+                           corta en los paquetes de la pista, no en la muestra
+                           exacta)
       --no-split-chapters  un archivo por origen (y por pista)
       --keep-dates         los archivos de salida toman la fecha de
                            modificación de su origen (predeterminado)
@@ -300,8 +330,8 @@ en la salida estándar; MOTIVO explica por qué una entrada es Error, o qué no
 pudo respetar una entrada Done.
 Una entrada que generó varios archivos (--track all, --split-chapters) tiene
 una línea Done por cada uno.
-Un tabulador, salto de línea o barra invertida dentro de un campo se escribe
-como \t, \n o \\.
+Un tabulador, salto de línea, retorno de carro o barra invertida en un campo se
+escribe como \t, \n, \r o \\, y cualquier otro byte de control como \xNN.
 Ctrl+C (o SIGTERM, SIGHUP) detiene el lote como el botón Detener; una segunda
 vez termina de inmediato.
 Estado de salida: 0 si todo es Done y se admitió cada RUTA; 1 en otro caso

@@ -28,6 +28,10 @@
         <translation>Les chapitres d&apos;une piste copiée telle quelle sont découpés aux limites de ses paquets</translation>
     </message>
     <message>
+        <source>A track copied as it is keeps its own loudness: it was not normalised</source>
+        <translation>Une piste copiée telle quelle garde son propre volume : elle n&apos;a pas été normalisée</translation>
+    </message>
+    <message>
         <source>The source file no longer exists</source>
         <translation>Le fichier source n&apos;existe plus</translation>
     </message>
@@ -44,6 +48,10 @@
         <translation>Le silence n&apos;a pas de volume à normaliser : laissé tel quel</translation>
     </message>
     <message>
+        <source>Part %1 holds no sound: the sound track ends before it</source>
+        <translation>La partie %1 ne contient aucun son : la piste audio se termine avant elle</translation>
+    </message>
+    <message>
         <source>The converter could not be run: %1</source>
         <translation>Impossible de lancer le convertisseur : %1</translation>
     </message>
@@ -58,6 +66,18 @@
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
         <translation>Le convertisseur n&apos;a rien signalé pendant %1 s et a été arrêté</translation>
+    </message>
+    <message>
+        <source>Chapter %1 starts after the end of the sound: there is nothing in it</source>
+        <translation>Le chapitre %1 commence après la fin du son : il ne contient rien</translation>
+    </message>
+    <message>
+        <source>Seconds %1 to %2 belong to no chapter: they are in part %3</source>
+        <translation>Les secondes %1 à %2 n&apos;appartiennent à aucun chapitre : elles sont dans la partie %3</translation>
+    </message>
+    <message>
+        <source>Chapter %1 is too short for a file of its own: its sound is in part %2</source>
+        <translation>Le chapitre %1 est trop court pour avoir son propre fichier : son audio se trouve dans la partie %2</translation>
     </message>
     <message>
         <source>exit code %1</source>
@@ -127,6 +147,10 @@
         <translation>%1 : « %2 » n&apos;est pas un volume de -70 à -5 (LUFS)</translation>
     </message>
     <message>
+        <source>%1 takes its loudness after &apos;=&apos;: %1=%2</source>
+        <translation>%1 attend le volume après « = » : %1=%2</translation>
+    </message>
+    <message>
         <source>no PATH given (see --help)</source>
         <translation>aucun CHEMIN indiqué (voir --help)</translation>
     </message>
@@ -190,11 +214,13 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (a file per track: name.EXT, name [eng].EXT...)
       --normalize[=LUFS]   bring every output to the same loudness (default
                            -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
+                           measuring pass, then a linear gain (a limiter holds
+                           loud clicks down); not for Original
       --no-normalize       outputs keep their source&apos;s loudness
       --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
+                           name - 01 - Title.EXT; seconds no chapter covers
+                           are parts of their own (Original cuts at the
+                           track&apos;s packets, not to the sample)
       --no-split-chapters  one file per source (and track)
       --keep-dates         outputs take their source&apos;s modification time
                            (the default)
@@ -228,7 +254,8 @@ Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;R
 output; REASON says why an Error is one, or what a Done entry could not follow.
 An entry that made several files (--track all, --split-chapters) has a Done
 line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
+A tab, line break, carriage return or backslash inside a field is written as
+\t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
 Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
@@ -257,12 +284,15 @@ Options (les manquantes viennent des réglages de la fenêtre, strings.ini) :
                            nom.EXT, nom [eng].EXT...)
       --normalize[=LUFS]   amener chaque sortie au même volume (par défaut
                            -16 LUFS intégrés, crête vraie d&apos;au plus -1 dBTP) :
-                           une passe de mesure, puis un gain linéaire ; pas
-                           pour Original
+                           une passe de mesure, puis un gain linéaire (un
+                           limiteur atténue les clics trop forts) ; pas pour
+                           Original
       --no-normalize       les sorties gardent le volume de leur source
       --split-chapters     un fichier par chapitre si la source en a :
-                           nom - 01 - Titre.EXT (Original coupe aux paquets
-                           de la piste, pas à l&apos;échantillon près)
+                           nom - 01 - Titre.EXT ; les secondes qu&apos;aucun
+                           chapitre ne couvre forment des parties à part
+                           (Original coupe aux paquets de la piste, pas à
+                           l&apos;échantillon près)
       --no-split-chapters  un fichier par source (et par piste)
       --keep-dates         les sorties prennent la date de modification de
                            leur source (par défaut)
@@ -302,8 +332,8 @@ sur la sortie standard ; RAISON indique pourquoi une entrée finit en Error,
 ou ce qu&apos;une entrée Done n&apos;a pas pu respecter.
 Une entrée qui a produit plusieurs fichiers (--track all, --split-chapters) a
 une ligne Done pour chacun.
-Dans un champ, une tabulation, un saut de ligne ou une barre oblique inverse
-s&apos;écrit \t, \n ou \\.
+Dans un champ, une tabulation, un saut de ligne, un retour chariot ou une barre
+oblique inverse s&apos;écrit \t, \n, \r ou \\, tout autre octet de contrôle en \xNN.
 Ctrl+C (ou SIGTERM, SIGHUP) arrête le traitement comme le bouton Arrêter ; un
 second signal termine immédiatement.
 Code de sortie : 0 si tout est Done et chaque CHEMIN accepté ; 1 sinon (un

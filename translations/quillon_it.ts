@@ -28,6 +28,10 @@
         <translation>I capitoli di una traccia copiata così com&apos;è vengono tagliati in corrispondenza dei suoi pacchetti</translation>
     </message>
     <message>
+        <source>A track copied as it is keeps its own loudness: it was not normalised</source>
+        <translation>Una traccia copiata così com&apos;è mantiene il proprio volume: non è stata normalizzata</translation>
+    </message>
+    <message>
         <source>The source file no longer exists</source>
         <translation>Il file di origine non esiste più</translation>
     </message>
@@ -44,6 +48,10 @@
         <translation>Il silenzio non ha un volume da normalizzare: lasciato invariato</translation>
     </message>
     <message>
+        <source>Part %1 holds no sound: the sound track ends before it</source>
+        <translation>La parte %1 non contiene audio: la traccia audio termina prima del suo inizio</translation>
+    </message>
+    <message>
         <source>The converter could not be run: %1</source>
         <translation>Impossibile eseguire il convertitore: %1</translation>
     </message>
@@ -58,6 +66,18 @@
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
         <translation>Il convertitore non ha risposto per %1 s ed è stato interrotto</translation>
+    </message>
+    <message>
+        <source>Chapter %1 starts after the end of the sound: there is nothing in it</source>
+        <translation>Il capitolo %1 inizia dopo la fine dell&apos;audio: non contiene nulla</translation>
+    </message>
+    <message>
+        <source>Seconds %1 to %2 belong to no chapter: they are in part %3</source>
+        <translation>I secondi da %1 a %2 non appartengono ad alcun capitolo: sono nella parte %3</translation>
+    </message>
+    <message>
+        <source>Chapter %1 is too short for a file of its own: its sound is in part %2</source>
+        <translation>Il capitolo %1 è troppo breve per un file a sé: il suo audio è nella parte %2</translation>
     </message>
     <message>
         <source>exit code %1</source>
@@ -127,6 +147,10 @@
         <translation>%1: &apos;%2&apos; non è un volume da -70 a -5 (LUFS)</translation>
     </message>
     <message>
+        <source>%1 takes its loudness after &apos;=&apos;: %1=%2</source>
+        <translation>%1 richiede il volume dopo &apos;=&apos;: %1=%2</translation>
+    </message>
+    <message>
         <source>no PATH given (see --help)</source>
         <translation>nessun PERCORSO indicato (vedere --help)</translation>
     </message>
@@ -190,11 +214,13 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (a file per track: name.EXT, name [eng].EXT...)
       --normalize[=LUFS]   bring every output to the same loudness (default
                            -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
+                           measuring pass, then a linear gain (a limiter holds
+                           loud clicks down); not for Original
       --no-normalize       outputs keep their source&apos;s loudness
       --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
+                           name - 01 - Title.EXT; seconds no chapter covers
+                           are parts of their own (Original cuts at the
+                           track&apos;s packets, not to the sample)
       --no-split-chapters  one file per source (and track)
       --keep-dates         outputs take their source&apos;s modification time
                            (the default)
@@ -228,7 +254,8 @@ Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;R
 output; REASON says why an Error is one, or what a Done entry could not follow.
 An entry that made several files (--track all, --split-chapters) has a Done
 line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
+A tab, line break, carriage return or backslash inside a field is written as
+\t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
 Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
@@ -258,11 +285,14 @@ strings.ini):
       --normalize[=LUFS]   porta tutti i file di destinazione allo stesso
                            volume (predefinito: -16 LUFS integrati, picco reale
                            al massimo -1 dBTP): una passata di misura, poi un
-                           guadagno lineare; non per Original
+                           guadagno lineare (un limitatore attenua i clic più
+                           forti); non per Original
       --no-normalize       mantiene il volume di ogni file di origine
       --split-chapters     un file per capitolo, se il file di origine ne ha:
-                           nome - 01 - Titolo.EXT (Original taglia sui
-                           pacchetti della traccia, non al campione esatto)
+                           nome - 01 - Titolo.EXT; i secondi non coperti da
+                           alcun capitolo diventano parti a sé (Original
+                           taglia sui pacchetti della traccia, non al
+                           campione esatto)
       --no-split-chapters  un file per ogni file di origine (e traccia)
       --keep-dates         i file di destinazione prendono la data di modifica
                            del rispettivo file di origine (predefinito)
@@ -299,8 +329,8 @@ sullo standard output; MOTIVO spiega perché una voce è Error, o che cosa una
 voce Done non ha potuto rispettare.
 Una voce che ha prodotto più file (--track all, --split-chapters) ha una riga
 Done per ciascuno.
-Una tabulazione, un a capo o una barra rovesciata in un campo si scrivono
-come \t, \n o \\.
+Una tabulazione, un a capo, un ritorno carrello o una barra rovesciata in un
+campo si scrivono come \t, \n, \r o \\, ogni altro byte di controllo come \xNN.
 Ctrl+C (o SIGTERM, SIGHUP) interrompe il batch come il pulsante Interrompi; un
 secondo segnale termina subito.
 Stato di uscita: 0 tutto Done e ogni PERCORSO ammesso; 1 altrimenti (un

@@ -28,6 +28,10 @@
         <translation>そのままコピーしたトラックのチャプターは、パケット単位で分割されます</translation>
     </message>
     <message>
+        <source>A track copied as it is keeps its own loudness: it was not normalised</source>
+        <translation>そのままコピーしたトラックは元のラウドネスを保つため、正規化していません</translation>
+    </message>
+    <message>
         <source>The source file no longer exists</source>
         <translation>ソースファイルが存在しなくなりました</translation>
     </message>
@@ -44,6 +48,10 @@
         <translation>無音のため、ラウドネスは正規化せずにそのままにしました</translation>
     </message>
     <message>
+        <source>Part %1 holds no sound: the sound track ends before it</source>
+        <translation>パート %1 には音声がありません。音声トラックがその開始前に終わっています</translation>
+    </message>
+    <message>
         <source>The converter could not be run: %1</source>
         <translation>コンバーターを実行できませんでした: %1</translation>
     </message>
@@ -58,6 +66,18 @@
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
         <translation>コンバーターが %1 秒間応答しなかったため停止しました</translation>
+    </message>
+    <message>
+        <source>Chapter %1 starts after the end of the sound: there is nothing in it</source>
+        <translation>チャプター %1 は音声の終了後に始まるため、中身がありません</translation>
+    </message>
+    <message>
+        <source>Seconds %1 to %2 belong to no chapter: they are in part %3</source>
+        <translation>%1 秒から %2 秒はどのチャプターにも属さないため、パート %3 に入れました</translation>
+    </message>
+    <message>
+        <source>Chapter %1 is too short for a file of its own: its sound is in part %2</source>
+        <translation>チャプター %1 は短すぎて単独のファイルにできないため、その音声はパート %2 に入れました</translation>
     </message>
     <message>
         <source>exit code %1</source>
@@ -127,6 +147,10 @@
         <translation>%1: 「%2」は -70 から -5 までのラウドネス (LUFS) ではありません</translation>
     </message>
     <message>
+        <source>%1 takes its loudness after &apos;=&apos;: %1=%2</source>
+        <translation>%1 のラウドネスは「=」の後に指定します: %1=%2</translation>
+    </message>
+    <message>
         <source>no PATH given (see --help)</source>
         <translation>PATH が指定されていません (--help を参照してください)</translation>
     </message>
@@ -190,11 +214,13 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (a file per track: name.EXT, name [eng].EXT...)
       --normalize[=LUFS]   bring every output to the same loudness (default
                            -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
+                           measuring pass, then a linear gain (a limiter holds
+                           loud clicks down); not for Original
       --no-normalize       outputs keep their source&apos;s loudness
       --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
+                           name - 01 - Title.EXT; seconds no chapter covers
+                           are parts of their own (Original cuts at the
+                           track&apos;s packets, not to the sample)
       --no-split-chapters  one file per source (and track)
       --keep-dates         outputs take their source&apos;s modification time
                            (the default)
@@ -228,7 +254,8 @@ Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;R
 output; REASON says why an Error is one, or what a Done entry could not follow.
 An entry that made several files (--track all, --split-chapters) has a Done
 line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
+A tab, line break, carriage return or backslash inside a field is written as
+\t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
 Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
@@ -257,13 +284,15 @@ PATH はソースです。
                            name [eng].EXT など)
       --normalize[=LUFS]   すべての出力を同じラウドネスにそろえます (既定は
                            統合ラウドネス -16 LUFS、トゥルーピーク -1 dBTP
-                           以下)。測定パスの後、線形ゲインを適用します。
+                           以下)。測定パスの後、線形ゲインを適用します
+                           (大きなクリック音はリミッターで抑えます)。
                            Original には使えません
       --no-normalize       出力はソースのラウドネスを保ちます
       --split-chapters     チャプターのあるソースは、チャプターごとに 1 つの
-                           ファイルにします: name - 01 - Title.EXT (Original
-                           はサンプル単位ではなく、トラックのパケット単位で
-                           分割します)
+                           ファイルにします: name - 01 - Title.EXT。どの
+                           チャプターにも含まれない区間は、それぞれ独立した
+                           パートになります (Original はサンプル単位ではなく、
+                           トラックのパケット単位で分割します)
       --no-split-chapters  ソース (とトラック) ごとに 1 ファイル
       --keep-dates         出力にソースの更新日時を設定します
                            (既定)
@@ -298,7 +327,8 @@ PATH はソースです。
 行を出力します。REASON は Error の理由、または Done の項目で従えなかった
 点を示します。複数のファイルを作成した項目 (--track all、--split-chapters)
 には、ファイルごとに Done の行があります。
-フィールド内のタブ、改行、バックスラッシュは \t、\n、\\ と書き出されます。
+フィールド内のタブ、改行、キャリッジリターン、バックスラッシュは
+\t、\n、\r、\\ と、その他の制御バイトは \xNN と書き出されます。
 Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括処理を停止
 します。2 回目ですぐに終了します。
 終了ステータス: 0 はすべて Done で、すべての PATH が受け付けられたとき。

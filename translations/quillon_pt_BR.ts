@@ -28,6 +28,10 @@
         <translation>Os capítulos de uma faixa copiada sem alteração são cortados nos limites dos seus pacotes</translation>
     </message>
     <message>
+        <source>A track copied as it is keeps its own loudness: it was not normalised</source>
+        <translation>Uma faixa copiada sem alteração mantém o próprio volume: ela não foi normalizada</translation>
+    </message>
+    <message>
         <source>The source file no longer exists</source>
         <translation>O arquivo de origem não existe mais</translation>
     </message>
@@ -44,6 +48,10 @@
         <translation>O silêncio não tem volume a normalizar: foi mantido como está</translation>
     </message>
     <message>
+        <source>Part %1 holds no sound: the sound track ends before it</source>
+        <translation>A parte %1 não contém áudio: a faixa de áudio termina antes dela</translation>
+    </message>
+    <message>
         <source>The converter could not be run: %1</source>
         <translation>Não foi possível executar o conversor: %1</translation>
     </message>
@@ -58,6 +66,18 @@
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
         <translation>O conversor ficou %1 s sem responder e foi interrompido</translation>
+    </message>
+    <message>
+        <source>Chapter %1 starts after the end of the sound: there is nothing in it</source>
+        <translation>O capítulo %1 começa depois do fim do áudio: não há nada nele</translation>
+    </message>
+    <message>
+        <source>Seconds %1 to %2 belong to no chapter: they are in part %3</source>
+        <translation>Os segundos %1 a %2 não pertencem a nenhum capítulo: eles estão na parte %3</translation>
+    </message>
+    <message>
+        <source>Chapter %1 is too short for a file of its own: its sound is in part %2</source>
+        <translation>O capítulo %1 é curto demais para ter um arquivo próprio: o áudio dele está na parte %2</translation>
     </message>
     <message>
         <source>exit code %1</source>
@@ -127,6 +147,10 @@
         <translation>%1: “%2” não é um nível de volume entre -70 e -5 (LUFS)</translation>
     </message>
     <message>
+        <source>%1 takes its loudness after &apos;=&apos;: %1=%2</source>
+        <translation>%1 recebe o volume depois de “=”: %1=%2</translation>
+    </message>
+    <message>
         <source>no PATH given (see --help)</source>
         <translation>nenhum CAMINHO informado (veja --help)</translation>
     </message>
@@ -190,11 +214,13 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (a file per track: name.EXT, name [eng].EXT...)
       --normalize[=LUFS]   bring every output to the same loudness (default
                            -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
+                           measuring pass, then a linear gain (a limiter holds
+                           loud clicks down); not for Original
       --no-normalize       outputs keep their source&apos;s loudness
       --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
+                           name - 01 - Title.EXT; seconds no chapter covers
+                           are parts of their own (Original cuts at the
+                           track&apos;s packets, not to the sample)
       --no-split-chapters  one file per source (and track)
       --keep-dates         outputs take their source&apos;s modification time
                            (the default)
@@ -228,7 +254,8 @@ Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;R
 output; REASON says why an Error is one, or what a Done entry could not follow.
 An entry that made several files (--track all, --split-chapters) has a Done
 line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
+A tab, line break, carriage return or backslash inside a field is written as
+\t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
 Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
@@ -257,12 +284,14 @@ Opções (as omitidas vêm das configurações da janela, strings.ini):
                            nome [eng].EXT...)
       --normalize[=LUFS]   levar todas as saídas ao mesmo volume (padrão
                            -16 LUFS integrados, pico real no máximo -1 dBTP):
-                           uma passagem de medição e depois um ganho linear;
-                           não vale para Original
+                           uma passagem de medição e depois um ganho linear
+                           (um limitador segura os cliques fortes); não vale
+                           para Original
       --no-normalize       as saídas mantêm o volume da origem
       --split-chapters     um arquivo por capítulo de uma origem que os tenha:
-                           nome - 01 - Título.EXT (Original corta nos pacotes
-                           da faixa, não na amostra exata)
+                           nome - 01 - Título.EXT; os segundos que nenhum
+                           capítulo cobre formam partes próprias (Original
+                           corta nos pacotes da faixa, não na amostra exata)
       --no-split-chapters  um arquivo por origem (e faixa)
       --keep-dates         as saídas recebem a data de modificação da origem
                            (padrão)
@@ -299,8 +328,9 @@ MOTIVO diz por que uma tarefa terminou em Error, ou o que uma tarefa Done não
 pôde respeitar.
 Uma tarefa que gerou vários arquivos (--track all, --split-chapters) tem uma
 linha Done para cada um.
-Tabulação, quebra de linha ou barra invertida dentro de um campo são escritas
-como \t, \n ou \\.
+Tabulação, quebra de linha, retorno de carro ou barra invertida dentro de um
+campo são escritas como \t, \n, \r ou \\, e qualquer outro byte de controle
+como \xNN.
 Ctrl+C (ou SIGTERM, SIGHUP) para o lote como o botão Parar; um segundo sinal
 encerra imediatamente.
 Código de saída: 0 tudo Done e todos os CAMINHOs admitidos; 1 caso contrário

@@ -28,6 +28,10 @@
         <translation>Главы дорожки, скопированной без изменений, разрезаны по границам её пакетов</translation>
     </message>
     <message>
+        <source>A track copied as it is keeps its own loudness: it was not normalised</source>
+        <translation>Дорожка, скопированная без изменений, сохраняет свою громкость: она не нормализована</translation>
+    </message>
+    <message>
         <source>The source file no longer exists</source>
         <translation>Исходный файл больше не существует</translation>
     </message>
@@ -44,6 +48,10 @@
         <translation>Тишина не имеет громкости для нормализации: оставлена как есть</translation>
     </message>
     <message>
+        <source>Part %1 holds no sound: the sound track ends before it</source>
+        <translation>В части %1 нет звука: звуковая дорожка заканчивается до её начала</translation>
+    </message>
+    <message>
         <source>The converter could not be run: %1</source>
         <translation>Не удалось запустить конвертер: %1</translation>
     </message>
@@ -58,6 +66,18 @@
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
         <translation>Конвертер ничего не сообщал в течение %1 с и был остановлен</translation>
+    </message>
+    <message>
+        <source>Chapter %1 starts after the end of the sound: there is nothing in it</source>
+        <translation>Глава %1 начинается после окончания звука: в ней ничего нет</translation>
+    </message>
+    <message>
+        <source>Seconds %1 to %2 belong to no chapter: they are in part %3</source>
+        <translation>Секунды с %1 по %2 не входят ни в одну главу: они находятся в части %3</translation>
+    </message>
+    <message>
+        <source>Chapter %1 is too short for a file of its own: its sound is in part %2</source>
+        <translation>Глава %1 слишком короткая для отдельного файла: её звук находится в части %2</translation>
     </message>
     <message>
         <source>exit code %1</source>
@@ -127,6 +147,10 @@
         <translation>%1: «%2» — не значение громкости от -70 до -5 (LUFS)</translation>
     </message>
     <message>
+        <source>%1 takes its loudness after &apos;=&apos;: %1=%2</source>
+        <translation>громкость для %1 указывается после «=»: %1=%2</translation>
+    </message>
+    <message>
         <source>no PATH given (see --help)</source>
         <translation>не указан ни один ПУТЬ (см. --help)</translation>
     </message>
@@ -190,11 +214,13 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (a file per track: name.EXT, name [eng].EXT...)
       --normalize[=LUFS]   bring every output to the same loudness (default
                            -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
+                           measuring pass, then a linear gain (a limiter holds
+                           loud clicks down); not for Original
       --no-normalize       outputs keep their source&apos;s loudness
       --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
+                           name - 01 - Title.EXT; seconds no chapter covers
+                           are parts of their own (Original cuts at the
+                           track&apos;s packets, not to the sample)
       --no-split-chapters  one file per source (and track)
       --keep-dates         outputs take their source&apos;s modification time
                            (the default)
@@ -228,7 +254,8 @@ Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;R
 output; REASON says why an Error is one, or what a Done entry could not follow.
 An entry that made several files (--track all, --split-chapters) has a Done
 line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
+A tab, line break, carriage return or backslash inside a field is written as
+\t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
 Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
@@ -256,11 +283,14 @@ line missing or refused, an entry not Done, nothing admitted); 2 usage;
       --normalize[=LUFS]   привести все выходные файлы к одной громкости (по
                            умолчанию интегральная -16 LUFS, истинный пик не
                            выше -1 dBTP): проход измерения, затем линейное
-                           усиление; не для Original
+                           усиление (лимитер сдерживает громкие щелчки); не
+                           для Original
       --no-normalize       сохранять громкость источника
       --split-chapters     по файлу на каждую главу источника с главами:
-                           имя - 01 - Название.EXT (Original режет по пакетам
-                           дорожки, а не с точностью до отсчёта)
+                           имя - 01 - Название.EXT; секунды, не входящие ни
+                           в одну главу, становятся отдельными частями
+                           (Original режет по пакетам дорожки, а не с
+                           точностью до отсчёта)
       --no-split-chapters  по файлу на источник (и дорожку)
       --keep-dates         выходные файлы получают время изменения источника
                            (по умолчанию)
@@ -298,8 +328,8 @@ line missing or refused, an entry not Done, nothing admitted); 2 usage;
 соблюсти в задании, завершённом с Done.
 Задание, создавшее несколько файлов (--track all, --split-chapters), выводит
 строку Done для каждого из них.
-Табуляция, перевод строки и обратная косая черта внутри поля записываются как
-\t, \n и \\.
+Табуляция, перевод строки, возврат каретки и обратная косая черта внутри поля
+записываются как \t, \n, \r и \\, любой другой управляющий байт — как \xNN.
 Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как кнопка «Стоп»; второй
 сигнал завершает программу сразу.
 Код выхода: 0 — все задания Done и все ПУТИ приняты; 1 — в остальных случаях

@@ -28,6 +28,10 @@
         <translation>原样复制的音轨按数据包切分章节</translation>
     </message>
     <message>
+        <source>A track copied as it is keeps its own loudness: it was not normalised</source>
+        <translation>原样复制的音轨保留其自身响度：未进行标准化</translation>
+    </message>
+    <message>
         <source>The source file no longer exists</source>
         <translation>源文件已不存在</translation>
     </message>
@@ -44,6 +48,10 @@
         <translation>静音没有可标准化的响度：保持原样</translation>
     </message>
     <message>
+        <source>Part %1 holds no sound: the sound track ends before it</source>
+        <translation>部分 %1 没有声音：音轨在它开始之前就已结束</translation>
+    </message>
+    <message>
         <source>The converter could not be run: %1</source>
         <translation>无法运行转换器：%1</translation>
     </message>
@@ -58,6 +66,18 @@
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
         <translation>转换器 %1 秒无任何输出，已被停止</translation>
+    </message>
+    <message>
+        <source>Chapter %1 starts after the end of the sound: there is nothing in it</source>
+        <translation>章节 %1 开始于声音结束之后：其中没有任何内容</translation>
+    </message>
+    <message>
+        <source>Seconds %1 to %2 belong to no chapter: they are in part %3</source>
+        <translation>%1 至 %2 秒不属于任何章节：已放入部分 %3</translation>
+    </message>
+    <message>
+        <source>Chapter %1 is too short for a file of its own: its sound is in part %2</source>
+        <translation>章节 %1 太短，无法单独成为一个文件：其声音已并入部分 %2</translation>
     </message>
     <message>
         <source>exit code %1</source>
@@ -127,6 +147,10 @@
         <translation>%1：“%2”不是 -70 到 -5 之间的响度（LUFS）</translation>
     </message>
     <message>
+        <source>%1 takes its loudness after &apos;=&apos;: %1=%2</source>
+        <translation>%1 的响度须写在“=”之后：%1=%2</translation>
+    </message>
+    <message>
         <source>no PATH given (see --help)</source>
         <translation>未指定 PATH（参见 --help）</translation>
     </message>
@@ -190,11 +214,13 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (a file per track: name.EXT, name [eng].EXT...)
       --normalize[=LUFS]   bring every output to the same loudness (default
                            -16 LUFS integrated, true peak at most -1 dBTP): a
-                           measuring pass, then a linear gain; not for Original
+                           measuring pass, then a linear gain (a limiter holds
+                           loud clicks down); not for Original
       --no-normalize       outputs keep their source&apos;s loudness
       --split-chapters     one file per chapter of a source that has them:
-                           name - 01 - Title.EXT (Original cuts at the track&apos;s
-                           packets, not to the sample)
+                           name - 01 - Title.EXT; seconds no chapter covers
+                           are parts of their own (Original cuts at the
+                           track&apos;s packets, not to the sample)
       --no-split-chapters  one file per source (and track)
       --keep-dates         outputs take their source&apos;s modification time
                            (the default)
@@ -228,7 +254,8 @@ Every entry ends with a line STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;R
 output; REASON says why an Error is one, or what a Done entry could not follow.
 An entry that made several files (--track all, --split-chapters) has a Done
 line for each.
-A tab, line break or backslash inside a field is written as \t, \n or \\.
+A tab, line break, carriage return or backslash inside a field is written as
+\t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
 Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
@@ -253,11 +280,13 @@ line missing or refused, an entry not Done, nothing admitted); 2 usage;
                            name.EXT、name [eng].EXT 等）
       --normalize[=LUFS]   将每个输出文件调整到相同响度（默认综合响度
                            -16 LUFS，真峰值不超过 -1 dBTP）：先测量一遍，
-                           再施加线性增益；不适用于 Original
+                           再施加线性增益（由限制器压住响亮的咔嗒声）；
+                           不适用于 Original
       --no-normalize       输出文件保留源文件的响度
       --split-chapters     源文件有章节时，每个章节一个文件：
-                           name - 01 - Title.EXT（Original 按音轨的数据包
-                           切分，不精确到采样）
+                           name - 01 - Title.EXT；不属于任何章节的时段各自
+                           成为单独的部分（Original 按音轨的数据包切分，
+                           不精确到采样）
       --no-split-chapters  每个源文件（及音轨）一个文件
       --keep-dates         输出文件采用源文件的修改时间
                            （默认）
@@ -289,7 +318,8 @@ line missing or refused, an entry not Done, nothing admitted); 2 usage;
 每个条目结束时在标准输出打印一行 STATE&lt;TAB&gt;SOURCE&lt;TAB&gt;OUTPUT&lt;TAB&gt;REASON；
 REASON 说明 Error 的原因，或 Done 条目未能照办之处。
 生成多个文件的条目（--track all、--split-chapters）每个文件各有一行 Done。
-字段中的制表符、换行符或反斜杠写作 \t、\n 或 \\。
+字段中的制表符、换行符、回车符或反斜杠写作 \t、\n、\r 或 \\，
+其他控制字节写作 \xNN。
 Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；第二次则立即
 结束。
 退出状态：0 表示全部 Done 且每个 PATH 都被接纳；1 表示其他情况（有 PATH 或

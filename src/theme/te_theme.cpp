@@ -1,5 +1,7 @@
 #include "theme/te_theme.h"
 
+#include <map>
+
 #include "theme/te_colors.h"
 
 #include <QGuiApplication>
@@ -338,15 +340,25 @@ void TteTheme::ResetSysColors()
         SysColors[i] = Shifted(ResolveColor(ThemeSysColorConstants[i]));
 }
 
+const QFont &TahomaFont(int pointSize, bool bold)
+{
+    // Made once each: a theme is built often (each change of theme or
+    // shift, and the fuzzers' thousand a second), and a copy of a font
+    // only shares it. Fonts live on the main thread, as the themes do.
+    static std::map<std::pair<int, bool>, QFont> made;
+    auto [at, added] = made.try_emplace({pointSize, bold}, QString("Tahoma"));
+    if (added) {
+        at->second.setPointSize(pointSize);
+        at->second.setBold(bold);
+    }
+    return at->second;
+}
+
 void TteTheme::ResetFonts()
 {
     auto set = [this](std::initializer_list<int> indexes, int size, bool bold, ThemeColor colour) {
-        for (int i : indexes) {
-            QFont font("Tahoma");
-            font.setPointSize(size);
-            font.setBold(bold);
-            Fonts[size_t(i)] = ThemeFont{font, colour};
-        }
+        for (int i : indexes)
+            Fonts[size_t(i)] = ThemeFont{TahomaFont(size, bold), colour};
     };
     for (int i = 0; i < 66; ++i)
         set({i}, 8, false, clWindowText);

@@ -139,6 +139,9 @@ extern const char *const ThemeColorNames[22];
 extern const char *const ThemeFontNames[66];
 extern const char *const ThemeSlotNames[158];
 
+// Tahoma at a size, bold or not: the themes' default faces, made once.
+const QFont &TahomaFont(int pointSize, bool bold);
+
 class TteTheme {
 public:
     TteTheme();

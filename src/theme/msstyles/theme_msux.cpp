@@ -120,10 +120,8 @@ bool LoadDibResource(TteBitmap &bitmap, std::string_view dib)
 
 TTeThemeMsStyles::TTeThemeMsStyles()
 {
-    for (QFont *f : {&MenuFont, &StatusFont, &MsgBoxFont}) {
-        *f = QFont("Tahoma");
-        f->setPointSize(8);
-    }
+    for (QFont *f : {&MenuFont, &StatusFont, &MsgBoxFont})
+        *f = TahomaFont(8, false);
 }
 
 namespace {
