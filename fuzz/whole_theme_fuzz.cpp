@@ -100,8 +100,10 @@ MsStylesPackage packageOf(const std::string &ini, int side)
 void writeSeeds(const std::string &dir)
 {
     const std::string ini = ownTheme().Ini.ToText();
+    // Runs of a third of the budget: the fuzzer's inputs grow from the
+    // seeds, and a theme's cost grows with its sections.
     int n = 0;
-    for (const std::string &run : sectionRuns(ini, SeedBudget - 1))
+    for (const std::string &run : sectionRuns(ini, SeedBudget / 3))
         std::ofstream(dir + "/own-ini-" + std::to_string(++n), std::ios::binary) << 'I' << run;
     n = 0;
     for (const std::string &run : sectionRuns(ini, SeedBudget / 3)) {
