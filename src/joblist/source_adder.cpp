@@ -175,8 +175,11 @@ void SourceAdder::Conclude(const Admission &admission)
         return;
     }
     if (admission.NotAFile) {
+        // A folder dropped among files is passed over without a word, as
+        // a missing file is; a pipe or a device is said.
         const std::string reason = Tr("Batch", "Not a regular file");
-        Messages.ShowMessage(Arg(Tr("Batch", "%1: %2"), {admission.Path, reason}));
+        if (!DirectoryExists(admission.Path))
+            Messages.ShowMessage(Arg(Tr("Batch", "%1: %2"), {admission.Path, reason}));
         PassOver(admission.Path, PassedOver::NotAFile, reason);
         return;
     }
