@@ -1,13 +1,17 @@
 #pragma once
-// TfrmMain, the program's only window: a navigation strip on the left, the
-// batch panel (the job list, its buttons, the progress bar and the status
-// line) and the options panel, every control a skinned one. Its handlers are
-// thin: they call the engine (job list, way in, batch driver) and the
-// settings store. The controls are private; they carry their names, by
-// which tests and the accessibility tree find them.
+// TfrmMain, the program's only window: a navigation strip on the left, and
+// the Batch and Options panels, each a frame that owns its controls; every
+// control a skinned one. The form keeps the window, its frame, the
+// navigation and the wiring between the panels and the engine: its handlers
+// are thin, calling the engine (job list, way in, batch driver) and the
+// settings store. The controls carry their names, by which tests and the
+// accessibility tree find them.
 
+#include "app/batch_panel.h"
 #include "app/engine.h"
-#include "app/job_list_model.h"
+#include "app/file_dialogs.h"
+#include "app/options_panel.h"
+#include "app/panel_controls.h"
 #include "app/settings_store.h"
 #include "app/version_info.h"
 #include "dialogs/te_directory_dialog.h"
@@ -25,30 +29,14 @@
 
 namespace quillon {
 
-class DesktopColorScheme;
-
 class TTeAdvancedLabel;
 class TTeButton;
-class TTeCheckBox;
-class TTeComboBox;
 class TTeLabel;
-class TTeListView;
-class TTeProgressBar;
-class TTeSComboBox;
-class TTeSEdit;
-class TTeStatusBar;
 
 // The addresses of the maker's site and the product's page.
 // The project's homepage, as the package's metainfo names it: the maker's
 // link, and Help's when no manual is installed.
 inline constexpr const char *HomepageUrl = "https://github.com/quillon/quillon";
-
-// The Add File dialog's filter: description and patterns, in order.
-struct FileFilter {
-    const char *Description;
-    const char *Patterns;
-};
-extern const FileFilter AddFileFilters[7];
 
 class TfrmMain : public QWidget, public BatchView {
 public:
@@ -73,7 +61,6 @@ public:
     void btnBatchClick();
     void btnOptionClick();
     void btnHelpClick();
-    void btnDirClick();
     void btnFolderClick();
     void btnConvertClick();
     void btnStopConvertClick();
@@ -129,7 +116,6 @@ public:
     std::unique_ptr<TTeThemeList> ThemeList;
     std::unique_ptr<TTeThemeLink> ThemeLink;
     std::unique_ptr<TTeThemeEngine> ThemeEngine;
-    std::unique_ptr<DesktopColorScheme> ColorScheme; // for the theme "Automatic"
     std::string ThemeError;    // why the window stays unskinned, shown once
     TTeForm *Frame = nullptr;  // the window's skinned frame (owned by the window)
     QWidget *Client = nullptr; // the client area: every control lies in it
@@ -153,56 +139,31 @@ private:
     void Add(std::vector<AddItem> items);
     void ApplySettings(const OutputOptions &options);
     void LayoutPanels();
-    void cbThemeChange(int index);
-    void ShowRatesFor(int format);
-    int ChosenSampleRate() const;
-    int SampleRateChoice = -1; // kept while Opus shows its own rate
-    double LoudnessTarget = DefaultLoudnessTarget; // set in strings.ini or by quillon-cli only
-    // The colour schemes and sizes of a theme file that has several, offered
-    // beside the theme box; hidden otherwise.
-    void OfferThemeVariants(const std::vector<std::string> &colors, const std::vector<std::string> &sizes);
     // The palette and the headings' colours for the theme in use.
     void FollowThemeColours();
     QColor Readable(QColor colour) const;
     bool DarkLook = false;
     std::vector<TTeAdvancedLabel *> headings;
-    // Information and Progress as wide as their texts need (unless the user
-    // sized them), File Name the rest.
-    void FitListColumns();
-    void MeasureListTexts(); // what FitListColumns wants of Information and Progress
-    int InformationWanted = 150, ProgressWanted = 57;
-    // The status line: the batch's state, or why the selected row failed.
-    void ShowStatusLine();
-    // A button of the window's table.
-    struct ButtonSpec;
-    TTeButton *MakeButton(QWidget *parent, const ButtonSpec &spec);
+    // A button of the navigation strip.
+    TTeButton *MakeButton(QWidget *parent, const ButtonSpec &spec, void (TfrmMain::*action)());
 
     std::unique_ptr<Engine> Engine_;
     std::unique_ptr<SettingsStore> Settings;
-    JobListModel *Model = nullptr;
     bool TerminateRequested_ = false;
     bool BatchShown = false; // the buttons show a running batch
     std::string LastNotice;
     void NotifyBatchEnd();
     bool CloseRequested = false; // a close that waits for an add's probe
-    std::string StatusText;      // what the batch last put into the status line
     QString AddFileFilter;       // the filter last chosen in the Add File dialog
 
-    // Controls, by the names the rest of the program knows them by.
-    QWidget *panelLeft, *panelBatch, *panelOption, *batchHeading, *batchButtons;
+    // The navigation strip's controls, by the names the rest of the program
+    // knows them by, and the two panels.
+    QWidget *panelLeft;
     TTeButton *btnBatch, *btnOption, *btnHelp;
     TTeLabel *labelInfo;
     TTeAdvancedLabel *labelHome;
-    TTeListView *lvFiles;
-    TTeButton *btnLoadList, *btnSaveList, *btnClear, *btnConvert, *btnAddFile, *btnOutput, *btnStopConvert;
-    TTeStatusBar *sbConvert;
-    TTeProgressBar *progConvert;
-    TTeSEdit *edtDirectory;
-    TTeButton *btnDir;
-    TTeComboBox *cbNaming;
-    TTeCheckBox *checkOverWrite, *ckMono, *checkKeepDates, *checkNormalize, *checkChapters;
-    TTeSComboBox *cbFileFormat, *cbAudioSampleRate, *cbAudioBitRate, *cbSimultaneous, *cbTrack;
-    TTeSComboBox *cbTheme, *cbThemeVariant;
+    TBatchPanel *panelBatch;
+    TOptionsPanel *panelOption;
 };
 
 } // namespace quillon

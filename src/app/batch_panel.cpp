@@ -1,0 +1,267 @@
+#include "app/batch_panel.h"
+
+#include "app/engine.h"
+#include "app/job_list_model.h"
+#include "app/panel_controls.h"
+#include "app/settings_store.h"
+#include "platform/translation.h"
+#include "skin/controls/te_button.h"
+#include "skin/controls/te_extctrls.h"
+#include "skin/controls/te_label.h"
+#include "skin/controls/te_listview.h"
+
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace quillon {
+
+namespace {
+
+constexpr int HeadingHeight = 46, ButtonStripHeight = 95, StatusBarHeight = 25;
+
+} // namespace
+
+TBatchPanel::TBatchPanel(QWidget *parent) : TTeTransparentPanel(parent)
+{
+    // Heading strip, job list, button strip with the status bar.
+    setObjectName("panelBatch");
+    batchHeading = new TTeTransparentPanel(this);
+    Heading = MakeHeading(batchHeading, QTr("Window", "Batch Ripping Audio"), 6, 5, HeadingFont(21), QColor(255, 0, 0));
+
+    lvFiles = new TTeListView(this);
+    lvFiles->setObjectName("lvFiles");
+    MakeLabel(batchHeading, QTr("Window", "Video File List:"), 9, 33, lvFiles);
+    lvFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvFiles->setFont(WindowFont());
+    lvFiles->installEventFilter(this);
+    lvFiles->viewport()->installEventFilter(this);
+    lvFiles->viewport()->setAcceptDrops(true);
+    lvFiles->setDragDropMode(QAbstractItemView::DropOnly);
+    connect(lvFiles, &QTreeView::doubleClicked, this, [this] {
+        if (OnDoubleClick)
+            OnDoubleClick();
+    });
+
+    batchButtons = new TTeTransparentPanel(this);
+    static const std::pair<TTeButton *TBatchPanel::*, ButtonSpec> buttons[] = {
+        // clang-format off
+        {&TBatchPanel::btnLoadList,    {"btnLoadList",    QT_TRANSLATE_NOOP("Window", "&Load List  "),    QT_TRANSLATE_NOOP("Window", "Load file list"),         11, {8, 6, 81, 25}}},
+        {&TBatchPanel::btnSaveList,    {"btnSaveList",    QT_TRANSLATE_NOOP("Window", "&Save List  "),    QT_TRANSLATE_NOOP("Window", "Save file list"),         12, {104, 6, 81, 25}}},
+        {&TBatchPanel::btnClear,       {"btnClear",       QT_TRANSLATE_NOOP("Window", "&Clear List    "), QT_TRANSLATE_NOOP("Window", "Clear file list"),        -1, {200, 6, 81, 25}}},
+        {&TBatchPanel::btnConvert,     {"btnConvert",     QT_TRANSLATE_NOOP("Window", "&Extract"),        QT_TRANSLATE_NOOP("Window", "Start batch conversion"), 17, {297, 6, 81, 25}}},
+        {&TBatchPanel::btnAddFile,     {"btnAddFile",     QT_TRANSLATE_NOOP("Window", "&Add File    "),   QT_TRANSLATE_NOOP("Window", "Add file to list"),       9,  {8, 38, 81, 25}}},
+        {&TBatchPanel::btnOutput,      {"btnOutput",      QT_TRANSLATE_NOOP("Window", "&Folder       "),  QT_TRANSLATE_NOOP("Window", "Open output folder"),     6,  {104, 38, 81, 25}}},
+        {&TBatchPanel::btnStopConvert, {"btnStopConvert", QT_TRANSLATE_NOOP("Window", "&Stop         "),  QT_TRANSLATE_NOOP("Window", "Stop conversion"),        8,  {297, 38, 81, 25}}},
+        // clang-format on
+    };
+    for (const auto &[slot, spec] : buttons)
+        this->*slot = MakeButton(batchButtons, spec, nullptr); // the window gives each its handler
+    // A caption longer than its button (another language) widens it into
+    // the gap before the next one.
+    for (const auto &[slot, spec] : buttons) {
+        TTeButton *b = this->*slot;
+        b->resize(std::clamp(b->NeededWidth(), b->width(), b->width() + 12), b->height());
+    }
+
+    // The status bar: the progress bar in panel 0, the status text in panel 1.
+    sbConvert = new TTeStatusBar(batchButtons);
+    sbConvert->setObjectName("sbConvert");
+    sbConvert->Panels.resize(2);
+    sbConvert->Panels[0].Width = 100;
+    sbConvert->Panels[1].Width = 300;
+    sbConvert->Panels[1].ElideMode = Qt::ElideMiddle; // a long path keeps its name
+    progConvert = new TTeProgressBar(sbConvert);
+    progConvert->setObjectName("progConvert");
+    progConvert->setAccessibleName(QTr("Window", "Progress"));
+    sbConvert->SetPanelControl(0, progConvert);
+}
+
+TBatchPanel::~TBatchPanel() { Detach(); }
+
+void TBatchPanel::Attach(Engine &engine)
+{
+    Engine_ = &engine;
+    Model = new JobListModel(engine.Jobs);
+    lvFiles->setModel(Model);
+    // File Name takes what the other two leave of the list's width, so the
+    // three columns fit, with the scroll bar shown too; a long path loses
+    // folders, not its file name.
+    QHeaderView *header = lvFiles->header();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(40);
+    lvFiles->AutoSizeColumn = true;
+    lvFiles->PathColumn = 0;
+    lvFiles->OnColumnResized = [this] {
+        if (Settings)
+            for (int column : lvFiles->UserSizedColumns)
+                Settings->ColumnWidths[size_t(column)] = lvFiles->header()->sectionSize(column);
+    };
+    // New rows may need a wider Information column: once per turn of the loop.
+    auto *refit = new QTimer(this);
+    refit->setSingleShot(true);
+    refit->setInterval(0);
+    connect(refit, &QTimer::timeout, this, [this] {
+        MeasureListTexts();
+        FitListColumns();
+    });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(Model, signal, refit, [refit] { refit->start(); });
+    connect(Model, &QAbstractItemModel::modelReset, refit, [refit] { refit->start(); });
+    connect(lvFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        for (int i = 0; i < Engine_->Jobs.Count(); ++i)
+            Engine_->Jobs.SetSelected(i, lvFiles->selectionModel()->isRowSelected(i, {}));
+        ShowStatusLine();
+    });
+}
+
+void TBatchPanel::UseSettings(SettingsStore &settings)
+{
+    Settings = &settings;
+    // The widths the user gave the list's columns, kept from the last run.
+    for (int column = 0; column < 3; ++column)
+        if (settings.ColumnWidths[size_t(column)] > 0) {
+            lvFiles->UserSizedColumns.insert(column);
+            lvFiles->header()->resizeSection(column, settings.ColumnWidths[size_t(column)]);
+        }
+    MeasureListTexts();
+    FitListColumns();
+}
+
+void TBatchPanel::Detach()
+{
+    if (!Model)
+        return;
+    lvFiles->setModel(nullptr);
+    delete Model;
+    Model = nullptr;
+    Engine_ = nullptr;
+}
+
+void TBatchPanel::Layout()
+{
+    const int pw = width(), h = height();
+    batchHeading->setGeometry(0, 0, pw, HeadingHeight);
+    lvFiles->setGeometry(0, HeadingHeight, pw, h - HeadingHeight - ButtonStripHeight);
+    batchButtons->setGeometry(0, h - ButtonStripHeight, pw, ButtonStripHeight);
+    sbConvert->setGeometry(0, ButtonStripHeight - StatusBarHeight, pw, StatusBarHeight);
+    if (Engine_ && lvFiles->model()) {
+        FitListColumns();
+        ShowStatusLine(); // cut, or whole again, for the new width
+    }
+}
+
+void TBatchPanel::MeasureListTexts()
+{
+    // Information as wide as its widest text; Progress as its heading or
+    // "Error" and "100.0%". Measured when rows come and go, not at every
+    // resize of the window.
+    const QFontMetrics rows = lvFiles->RowFontMetrics();
+    const auto wanted = [&](int column, const QStringList &texts) {
+        int widest = rows.horizontalAdvance(Model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) + 12;
+        for (const QString &text : texts)
+            widest = std::max(widest, rows.horizontalAdvance(text) + 12);
+        return widest;
+    };
+    QStringList infos;
+    for (int row = 0; row < Model->rowCount(); ++row)
+        infos << Model->index(row, 1).data().toString();
+    InformationWanted = wanted(1, infos);
+    ProgressWanted = std::max(57, wanted(2, {"100.0%", QTr("JobList", "Error"), QTr("JobList", "Abort")}));
+}
+
+void TBatchPanel::FitListColumns()
+{
+    QHeaderView *header = lvFiles->header();
+    if (!lvFiles->UserSizedColumns.count(2))
+        header->resizeSection(2, ProgressWanted);
+    if (!lvFiles->UserSizedColumns.count(1)) {
+        // As long as File Name keeps 100 pixels; the frame and a vertical bar
+        // are not the columns'.
+        const int most = std::max(150, lvFiles->width() - 24 - header->sectionSize(2) - 100);
+        header->resizeSection(1, std::clamp(InformationWanted, 150, most));
+    }
+    if (!lvFiles->UserSizedColumns.count(0))
+        lvFiles->FitColumns();
+}
+
+bool TBatchPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lvFiles && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete) {
+            if (OnDeleteKey)
+                OnDeleteKey();
+            return true;
+        }
+    } else if (watched == lvFiles->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDropEvent *>(event);
+            if (drag->mimeData()->hasUrls()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+            break;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            std::vector<std::string> paths;
+            for (const QUrl &url : drop->mimeData()->urls())
+                if (url.isLocalFile())
+                    paths.push_back(url.toLocalFile().toStdString());
+            drop->acceptProposedAction();
+            if (OnFilesDropped)
+                OnFilesDropped(paths);
+            return true;
+        }
+        default: break;
+        }
+    }
+    return TTeTransparentPanel::eventFilter(watched, event);
+}
+
+void TBatchPanel::SetBatchButtons(bool running, TTeButton *alongside)
+{
+    // In this order: a button that loses the focus hands it to the next.
+    for (TTeButton *b : {btnAddFile, btnLoadList, btnSaveList, btnConvert, alongside, btnClear})
+        if (b)
+            b->setEnabled(!running);
+    btnStopConvert->setEnabled(running);
+}
+
+void TBatchPanel::SetProgressPosition(int percent) { progConvert->SetPosition(percent); }
+
+void TBatchPanel::SetStatusText(const std::string &text)
+{
+    StatusText = text;
+    ShowStatusLine();
+}
+
+void TBatchPanel::ShowStatusLine()
+{
+    const QModelIndex current = lvFiles->selectionModel() ? lvFiles->selectionModel()->currentIndex() : QModelIndex();
+    std::string text = StatusText;
+    if (Engine_ && current.isValid() && current.row() < Engine_->Jobs.Count() &&
+        lvFiles->selectionModel()->isRowSelected(current.row(), {}) &&
+        !Engine_->Jobs.Entry(current.row()).Reason.empty())
+        text = Engine_->Jobs.Entry(current.row()).Reason;
+    // One line in the panel; the whole text in its hint.
+    const QString line = qs(text).replace('\n', ' ');
+    sbConvert->Panels[1].Text = line;
+    sbConvert->setToolTip(sbConvert->ShownText(1) == line ? QString() : qs(text));
+    sbConvert->update();
+}
+
+QString TBatchPanel::StatusLine() const { return sbConvert->ShownText(1); }
+QString TBatchPanel::StatusHint() const { return sbConvert->toolTip(); }
+
+} // namespace quillon

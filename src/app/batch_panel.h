@@ -1,0 +1,83 @@
+#pragma once
+// The Batch panel: the job list with its heading, the strip of buttons, the
+// progress bar and the status line. It owns its controls, the list's
+// columns (fitted to their texts unless the user sized them, the widths the
+// user gave kept in the settings) and the status line (the batch's state,
+// or why the selected row failed). The buttons' handlers are the window's.
+
+#include "skin/controls/te_panel.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+class Engine;
+class JobListModel;
+class SettingsStore;
+class TTeAdvancedLabel;
+class TTeButton;
+class TTeListView;
+class TTeProgressBar;
+class TTeStatusBar;
+
+class TBatchPanel : public TTeTransparentPanel {
+public:
+    explicit TBatchPanel(QWidget *parent);
+    ~TBatchPanel() override;
+
+    // The list shows the engine's job list.
+    void Attach(Engine &engine);
+    // The widths the user gives the list's columns go to settings, and
+    // those kept from the last run are taken.
+    void UseSettings(SettingsStore &settings);
+    // Before the engine goes: the list lets go of its rows.
+    void Detach();
+    // Lays the heading, list and strip out for the panel's size.
+    void Layout();
+
+    // Files dropped on the list, in the order the file manager gave them.
+    std::function<void(const std::vector<std::string> &)> OnFilesDropped;
+    // The Delete key on the list.
+    std::function<void()> OnDeleteKey;
+    // A double click on a row.
+    std::function<void()> OnDoubleClick;
+
+    // The buttons a running batch disables (and alongside, the window's
+    // Options button, in its turn), and Stop the other way round.
+    void SetBatchButtons(bool running, TTeButton *alongside = nullptr);
+    void SetProgressPosition(int percent);
+    // What the batch says in the status line.
+    void SetStatusText(const std::string &text);
+    // The status line again: the batch's words, or the selected row's reason.
+    void ShowStatusLine();
+    QString StatusLine() const;
+    QString StatusHint() const;
+
+    TTeAdvancedLabel *Heading = nullptr;
+    TTeButton *btnLoadList, *btnSaveList, *btnClear, *btnConvert, *btnAddFile, *btnOutput, *btnStopConvert;
+    TTeListView *lvFiles;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Information and Progress as wide as their texts need (unless the user
+    // sized them), File Name the rest.
+    void FitListColumns();
+    void MeasureListTexts(); // what FitListColumns wants of Information and Progress
+
+    Engine *Engine_ = nullptr;
+    SettingsStore *Settings = nullptr;
+    JobListModel *Model = nullptr;
+    int InformationWanted = 150, ProgressWanted = 57;
+    std::string StatusText; // what the batch last put into the status line
+    QWidget *batchHeading, *batchButtons;
+    TTeStatusBar *sbConvert;
+    TTeProgressBar *progConvert;
+};
+
+} // namespace quillon

@@ -1,0 +1,28 @@
+#pragma once
+// The open and save dialogs the window asks for files with.
+
+#include <QFileDialog>
+#include <QString>
+#include <QStringList>
+
+namespace quillon {
+
+// The Add File dialog's filter: description and patterns, in order.
+struct FileFilter {
+    const char *Description;
+    const char *Patterns;
+};
+extern const FileFilter AddFileFilters[7];
+// "File List(*.lst)", for the list dialogs.
+extern const char *const ListFileFilter;
+// The toolkit's form of a filter: the description, then its patterns in brackets.
+QString QtFilter(const FileFilter &f);
+
+// The standard open and save dialogs, in the toolkit's own form so that they
+// look alike everywhere. Answers the chosen files; empty when cancelled.
+// chosenFilter: the filter chosen last time, and afterwards this time's.
+QStringList AskForFiles(QWidget *parent, const char *name, const QString &title, QFileDialog::FileMode mode,
+                        QFileDialog::AcceptMode accept, const QStringList &filters, const QString &proposed,
+                        QString *chosenFilter = nullptr);
+
+} // namespace quillon
