@@ -5,6 +5,7 @@
 #include "support/golden.h"
 #include "support/pe_writer.h"
 #include "support/test_support.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,89 +43,6 @@
 using namespace quillon;
 using namespace quillon::test;
 namespace fs = std::filesystem;
-
-namespace {
-
-// Answers every message box with OK and remembers its text.
-class MessageBoxes {
-public:
-    MessageBoxes()
-    {
-        QObject::connect(&Timer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<TTeMessageForm *>(QApplication::activeModalWidget())) {
-                Texts.push_back(box->findChild<TTeLabel *>("Message")->Caption().toStdString());
-                EXPECT_EQ(box->findChildren<TTeButton *>().size(), 1);
-                box->findChild<TTeButton *>("OK")->Click();
-            }
-        });
-        Timer.start(10);
-    }
-    std::vector<std::string> Texts;
-
-private:
-    QTimer Timer;
-};
-
-// A program directory of its own for each window: the converter beside it,
-// its own settings file.
-class Window : public ::testing::Test {
-protected:
-    ScratchDir programDir, out, sources;
-    MessageBoxes boxes;
-    std::unique_ptr<TfrmMain> form;
-
-    void SetUp() override { fs::create_symlink(ProgramDir() + "videoenc.dll", programDir.file("videoenc.dll")); }
-    void open(std::vector<std::string> arguments = {})
-    {
-        form = std::make_unique<TfrmMain>(std::move(arguments), programDir.path().string() + "/");
-        form->OutputDir = out.path().string() + "/";
-        form->show();
-    }
-    std::string source(const std::string &kind, const std::string &name)
-    {
-        const std::string path = sources.file(name);
-        if (!fs::exists(path))
-            fs::copy_file(Clip(kind), path);
-        return path;
-    }
-    std::vector<std::string> progress()
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < form->Eng().Jobs.Count(); ++i)
-            texts.push_back(form->Eng().Jobs.Entry(i).Progress);
-        return texts;
-    }
-    // The window's controls, by their names.
-    template <class T = QWidget>
-    T *ctl(const char *name)
-    {
-        T *w = form->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    TTeButton *button(const char *name) { return ctl<TTeButton>(name); }
-    TTeListView *list() { return ctl<TTeListView>("lvFiles"); }
-    QString info() { return ctl<TTeLabel>("labelInfo")->Caption(); }
-    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void drop(const std::vector<std::string> &paths)
-    {
-        auto *mime = new QMimeData;
-        QList<QUrl> urls;
-        for (const auto &p : paths)
-            urls << QUrl::fromLocalFile(QString::fromStdString(p));
-        mime->setUrls(urls);
-        QWidget *target = list()->viewport();
-        const QPoint at(20, 20);
-        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent dropEvent(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &dropEvent);
-        delete mime;
-    }
-};
-
-} // namespace
 
 TEST_F(Window, LayoutCaptionsHintsAndPlaces)
 {
@@ -231,70 +149,6 @@ TEST(ProgramImageList, PicturesForTheIndicesTheWindowUses)
     }
 }
 
-TEST_F(Window, PanelSwitchingValidatesTheDirectory)
-{
-    open();
-    const std::string dir = out.file("chosen");
-    fs::create_directory(dir);
-    click("btnOption");
-    EXPECT_TRUE(ctl("panelOption")->isVisible());
-    EXPECT_EQ(info(), "Set options to control Quillon");
-    EXPECT_EQ(ctl<TTeSEdit>("edtDirectory")->text().toStdString(), form->OutputDir);
-
-    struct Case {
-        std::string typed;
-        bool allowed;
-    };
-    const Case cases[] = {{out.file("missing"), false}, {"", false}, {dir, true}};
-    for (const Case &c : cases) {
-        ctl<TTeSEdit>("edtDirectory")->setText(QString::fromStdString(c.typed));
-        boxes.Texts.clear();
-        click("btnBatch");
-        EXPECT_EQ(ctl("panelBatch")->isVisible(), c.allowed) << c.typed;
-        if (!c.allowed) {
-            EXPECT_EQ(boxes.Texts, std::vector<std::string>{"Please make sure the directory exists"});
-            EXPECT_EQ(form->CurrentPanel, TfrmMain::Panel::Options);
-        }
-    }
-    EXPECT_EQ(form->OutputDir, dir + "/");
-    EXPECT_EQ(info(), "Batch conversion");
-
-    // Edits that were never taken over are replaced by the stored values.
-    click("btnOption");
-    ctl<TTeSEdit>("edtDirectory")->setText("/somewhere/else");
-    ctl<TTeCheckBox>("checkOverWrite")->SetChecked(true);
-    click("btnHelp");
-    EXPECT_EQ(info(), "Get help information");
-    click("btnOption");
-    EXPECT_EQ(ctl<TTeSEdit>("edtDirectory")->text().toStdString(), dir + "/");
-    EXPECT_FALSE(ctl<TTeCheckBox>("checkOverWrite")->Checked());
-}
-
-TEST_F(Window, OriginalCopiesTheSoundTrackAndDisablesWhatDoesNotApply)
-{
-    open();
-    auto *format = ctl<TTeSComboBox>("cbFileFormat");
-    const std::vector<QWidget *> encoding{ctl<TTeSComboBox>("cbAudioSampleRate"), ctl<TTeSComboBox>("cbAudioBitRate"),
-                                          ctl<TTeCheckBox>("ckMono")};
-    format->setCurrentIndex(OriginalFormat);
-    EXPECT_EQ(format->currentText(), "Original");
-    for (QWidget *w : encoding)
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    const std::string a = source("mp4", "a.mp4");
-    ASSERT_EQ(::system(("touch -d 2019-05-06 '" + a + "'").c_str()), 0);
-    drop({a});
-    ASSERT_EQ(form->Eng().Jobs.Count(), 1);
-    EXPECT_EQ(list()->model()->index(0, 1).data().toString(), "AAC 44100 Hz mono 160X120 00:00:02");
-    click("btnConvert");
-    ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 60000));
-    EXPECT_EQ(progress(), std::vector<std::string>{"Done"});
-    EXPECT_EQ(FfprobeAudio(out.file("a.M4A")).codec, "aac");
-    EXPECT_EQ(fs::last_write_time(out.file("a.M4A")), fs::last_write_time(a));
-    format->setCurrentIndex(0);
-    for (QWidget *w : encoding)
-        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-}
-
 TEST_F(Window, ABatchFromTheExtractButton)
 {
     open();
@@ -372,18 +226,6 @@ TEST_F(Window, StopDeleteAndCloseDuringABatch)
     EXPECT_EQ(form->Eng().Jobs.Count(), 0);
 }
 
-TEST_F(Window, DropsOfFilesAndListFilesInOrder)
-{
-    open();
-    const std::string a = source("mp4", "a.mp4"), b = source("mp3", "b.mp3"), bad = source("text", "bad.avi");
-    const std::string list = sources.file("more.LST");
-    WriteFile(list, "#Quillon File List\r\n" + b + "\r\n" + a + "\r\n");
-    fs::create_directory(sources.file("folder"));
-    drop({a, list, sources.file("folder"), bad, b});
-    EXPECT_EQ(form->Eng().Jobs.SourcePaths(), (std::vector<std::string>{a, b, a, b}));
-    EXPECT_EQ(boxes.Texts, std::vector<std::string>{"Unsupported or bad video file: " + bad + "!"});
-}
-
 TEST_F(Window, DropsDuringABatchWaitForIt)
 {
     ScopedEnv env("QUILLON_FFMPEG", PacedFfmpeg(true, false));
@@ -432,24 +274,6 @@ TEST_F(Window, CloseDuringAQueuedAddsProbeWaitsForIt)
     EXPECT_EQ(form->Eng().Jobs.Count(), 2);
 }
 
-TEST_F(Window, AFailedRowSaysWhy)
-{
-    open();
-    drop({source("mp4", "a.mp4")});
-    form->OutputDir = out.file("gone") + "/";
-    click("btnConvert");
-    ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 20000));
-    const std::string reason = "The output folder does not exist: " + out.file("gone") + "/";
-    EXPECT_EQ(list()->model()->index(0, 2).data().toString(), "Error");
-    EXPECT_EQ(list()->model()->index(0, 0).data(Qt::ToolTipRole).toString().toStdString(), reason);
-    EXPECT_EQ(form->StatusLine(), "Ready");
-    list()->setCurrentIndex(list()->model()->index(0, 0));
-    EXPECT_EQ(form->StatusLine().toStdString() + "|" + form->StatusHint().toStdString(),
-              form->StatusHint().isEmpty() ? reason + "|" : form->StatusLine().toStdString() + "|" + reason);
-    list()->clearSelection();
-    EXPECT_EQ(form->StatusLine(), "Ready");
-}
-
 TEST_F(Window, ADamagedSourceEndsAnErrorThatSaysHowMuchWasRead)
 {
     open();
@@ -471,63 +295,6 @@ TEST_F(Window, ADamagedSourceEndsAnErrorThatSaysHowMuchWasRead)
     const std::string hint = list()->model()->index(0, 0).data(Qt::ToolTipRole).toString().toStdString();
     EXPECT_NE(hint.find(" s of 10.0 s of sound could be read: the source is damaged"), std::string::npos) << hint;
     EXPECT_FALSE(fs::exists(out.file("cut.MP3")));
-}
-
-// Each format enables the boxes it takes: FLAC no bit rate, Opus its own
-// 48 kHz shown in the rate box, which gives the user's rate back after.
-TEST_F(Window, TheRateBoxesFollowTheFormat)
-{
-    open();
-    auto *format = ctl<TTeSComboBox>("cbFileFormat");
-    auto *rate = ctl<TTeSComboBox>("cbAudioSampleRate");
-    auto *bits = ctl<TTeSComboBox>("cbAudioBitRate");
-    rate->setCurrentIndex(1);
-    struct Case {
-        int format;
-        bool rate, bits, mono, normalize;
-        const char *rateShown;
-    } cases[] = {
-        {FlacFormat, true, false, true, true, "22050"},   {OpusFormat, false, true, true, true, "48000"},
-        {OriginalFormat, false, false, false, false, "22050"}, {OpusFormat, false, true, true, true, "48000"},
-        {0, true, true, true, true, "22050"},
-    };
-    for (const Case &c : cases) {
-        format->setCurrentIndex(c.format);
-        EXPECT_EQ(rate->isEnabled(), c.rate) << c.format;
-        EXPECT_EQ(bits->isEnabled(), c.bits) << c.format;
-        EXPECT_EQ(ctl("ckMono")->isEnabled(), c.mono) << c.format;
-        EXPECT_EQ(ctl("checkNormalize")->isEnabled(), c.normalize) << c.format;
-        EXPECT_EQ(rate->currentText(), c.rateShown) << c.format;
-        EXPECT_EQ(form->CurrentOptions().SampleRateIndex, 1) << "the user's rate is kept for the other formats";
-    }
-    format->setCurrentIndex(OpusFormat);
-    form.reset();
-    open();
-    EXPECT_EQ(ctl<TTeSComboBox>("cbAudioSampleRate")->currentText(), "48000");
-    ctl<TTeSComboBox>("cbFileFormat")->setCurrentIndex(0);
-    EXPECT_EQ(ctl<TTeSComboBox>("cbAudioSampleRate")->currentText(), "22050") << "kept across runs under Opus";
-}
-
-TEST_F(Window, SettingsAreWrittenWhenTheWindowGoes)
-{
-    open();
-    ctl<TTeSComboBox>("cbFileFormat")->setCurrentIndex(3);
-    ctl<TTeCheckBox>("ckMono")->SetChecked(true);
-    ctl<TTeSComboBox>("cbSimultaneous")->setCurrentIndex(2);
-    auto *track = ctl<TTeSComboBox>("cbTrack");
-    track->setCurrentIndex(track->findText("German (ger)"));
-    ctl<TTeCheckBox>("checkKeepDates")->SetChecked(false);
-    form.reset();
-    const std::string ini = ReadFile(programDir.file("strings.ini"));
-    EXPECT_EQ(ini, "[Common]\r\nnNaming=0\r\nbOverWrite=0\r\nstrOutputDir=" + out.path().string() +
-                       "/\r\ncbAudioSampleRate=0\r\ncbAudioBitRate=0\r\ncbFileFormat=3\r\nckMono=1\r\n"
-                       "nSimultaneous=3\r\nstrTrack=ger\r\nbKeepDates=0\r\n");
-    open();
-    EXPECT_EQ(ctl<TTeSComboBox>("cbSimultaneous")->currentText(), "3");
-    EXPECT_EQ(ctl<TTeSComboBox>("cbTrack")->currentText(), "German (ger)");
-    EXPECT_FALSE(ctl<TTeCheckBox>("checkKeepDates")->Checked());
-    EXPECT_EQ(ctl<TTeSComboBox>("cbFileFormat")->currentText(), "WMA");
-    EXPECT_TRUE(ctl<TTeCheckBox>("ckMono")->Checked());
 }
 
 TEST_F(Window, CommandLineArguments)
@@ -831,36 +598,6 @@ TEST(Fonts, NamesInChineseJapaneseAndKoreanHaveAFaceToFallBackTo)
         EXPECT_FALSE(QFontDatabase::families(script).isEmpty()) << script;
 }
 
-// Growing the window until every row fits and shrinking it back hides and
-// shows the list's scroll bar while the window paints; the engine bar
-// follows, on top of the view's own.
-TEST_F(Window, TheListsScrollBarFollowsTheWindowGrowingAndShrinking)
-{
-    open();
-    for (int i = 0; i < 30; ++i)
-        form->Eng().Jobs.Append("/videos/clip " + std::to_string(i) + ".mp4", "640X480 00:00:10");
-    const QSize normal = form->size();
-    auto *vertical = list()->ScrollBars().Vertical;
-    const auto settled = [&] {
-        for (int i = 0; i < 3; ++i) {
-            QTest::qWait(30);
-            form->grab(); // paints every control, as a window manager's expose does
-        }
-        QScrollBar *native = list()->verticalScrollBar();
-        return vertical->isVisible() == native->isVisible() &&
-               (!native->isVisible() || vertical->geometry() == QRect(native->mapTo(list(), QPoint()), native->size()));
-    };
-    EXPECT_TRUE(settled());
-    EXPECT_TRUE(vertical->isVisible());
-    form->resize(normal.width(), 1000);
-    EXPECT_TRUE(settled());
-    EXPECT_FALSE(vertical->isVisible()) << "every row fits";
-    form->resize(normal);
-    EXPECT_TRUE(settled());
-    EXPECT_TRUE(vertical->isVisible());
-    EXPECT_EQ(list()->header()->length(), list()->viewport()->width()) << "the columns fit beside the bar";
-}
-
 // ---- The desktop around the window
 
 TEST_F(Window, ASecondStartHandsItsFilesToTheWindowAlreadyOpen)
@@ -1064,46 +801,6 @@ TEST_F(Window, HelpOpensTheManualAndTheLinkTheHomepage)
         QDesktopServices::unsetUrlHandler(scheme);
 }
 
-// The list's columns: Information as wide as its texts, a long path losing
-// folders rather than its file name, and a width the user set kept between runs.
-TEST_F(Window, ColumnsTakeTheWidthTheirTextsNeedAndKeepTheUsersWidths)
-{
-    open();
-    const QString info = "AC3 44100 Hz 5.1(side) 320X240 00:00:05";
-    const std::string path = "/home/ana/Videos/Concerts/2026/Summer festival/the opening night.mp4";
-    form->Eng().Jobs.Append(path, info.toStdString());
-    QTest::qWait(20);
-    QHeaderView *header = list()->header();
-    EXPECT_GE(header->sectionSize(1), list()->RowFontMetrics().horizontalAdvance(info) + 12) << "the Information column shows its text whole";
-    EXPECT_EQ(header->length(), list()->viewport()->width());
-    QFont rowFont = list()->font();
-    EXPECT_TRUE(ElidedPath(QFontMetrics(rowFont), QString::fromStdString(path), 150).endsWith("the opening night.mp4"));
-
-    list()->UserSizedColumns.insert(1);
-    header->resizeSection(1, 222);
-    list()->OnColumnResized();
-    form.reset();
-    EXPECT_NE(ReadFile(programDir.file("strings.ini")).find("nWidthInformation=222\r\n"), std::string::npos);
-    open();
-    form->Eng().Jobs.Append(path, info.toStdString() + " and a great deal more of it");
-    QTest::qWait(20);
-    EXPECT_EQ(list()->header()->sectionSize(1), 222) << "the user's width stays";
-}
-
-// A reason too long for the status line is cut clear of the size grip and
-// shown whole in the bar's hint.
-TEST_F(Window, ALongReasonStaysClearOfTheSizeGripAndIsWholeInTheHint)
-{
-    open();
-    const std::string reason(300, 'x');
-    form->SetStatusText(reason + "y");
-    auto *status = ctl<TTeStatusBar>("sbConvert");
-    ASSERT_TRUE(status->SizeGripShown());
-    EXPECT_LT(status->TextRoom(1).right(), status->SizeGripRect().left());
-    EXPECT_NE(form->StatusLine().toStdString(), reason + "y");
-    EXPECT_EQ(form->StatusHint().toStdString(), reason + "y");
-}
-
 // On a screen scaled by the desktop (the suite runs this at 1 and at 2), the
 // window opens whole on the work area and the caption icon is 16 of the
 // frame's pixels, whatever the scale makes of them.
@@ -1136,150 +833,6 @@ TEST_F(WindowScale, OpensWholeOnTheWorkAreaWithItsIconAtTheFramesSize)
     EXPECT_LE(bottom - top + 1, int(std::ceil(17 * scale)));
     EXPECT_GE(bottom - top + 1, int(12 * scale));
     QApplication::setWindowIcon(QIcon()); // the other tests' pictures have none
-}
-
-// A visual style with two colour schemes: the scheme box beside the theme
-// box offers both, the choice is in force at once and kept for the next run;
-// a library without variants hides the box.
-TEST_F(Window, AThemeFileWithColourSchemesOffersThemAndKeepsTheChoice)
-{
-    const auto scheme = [](const char *face) {
-        return std::string("[SysMetrics]\r\nBtnFace = ") + face +
-               "\r\n[Button.Pushbutton]\r\nBgType = ImageFile\r\nImageFile = Face.bmp\r\n";
-    };
-    const std::map<std::string, std::string> bitmaps = {{"FACE_BMP", Dib32(4, 4, [](int, int) { return 0xFFC0C0C0u; })}};
-    WriteFile(out.file("two.msstyles"),
-              MakeStyleLibrary({{"Sand", scheme("200 180 120")}, {"Slate", scheme("60 70 80")}}, bitmaps));
-    const auto face = [] { return TteThemeManager::Instance().CurrentTheme()->GetThemeSysColor(clBtnFace); };
-    open();
-    auto *variants = ctl<TTeSComboBox>("cbThemeVariant");
-    EXPECT_TRUE(variants->isHidden()) << "our own themes have one look each";
-    WriteFile(out.file("bare.msstyles"), MakeStyleLibrary({{"Sand", "[Button.Pushbutton]\r\n"}}, {}));
-    EXPECT_FALSE(form->ApplyTheme(3, out.file("bare.msstyles"))) << "nothing to draw with";
-    ASSERT_TRUE(form->ApplyTheme(3, out.file("two.msstyles")));
-    EXPECT_FALSE(variants->isHidden());
-    ASSERT_EQ(variants->count(), 2);
-    EXPECT_EQ(variants->itemText(1), "Slate");
-    EXPECT_EQ(face(), MakeThemeColor(200, 180, 120));
-    variants->setCurrentIndex(1);
-    emit variants->activated(1);
-    EXPECT_EQ(face(), MakeThemeColor(60, 70, 80));
-    form.reset();
-    EXPECT_NE(ReadFile(programDir.file("strings.ini")).find("nThemeColor=1\r\n"), std::string::npos);
-
-    open();
-    EXPECT_EQ(face(), MakeThemeColor(60, 70, 80)) << "the scheme chosen last time";
-    EXPECT_EQ(ctl<TTeSComboBox>("cbThemeVariant")->currentIndex(), 1);
-    WriteFile(out.file("one.msstyles"), MakeStyleLibrary({{"Only", scheme("1 2 3")}}, bitmaps));
-    ASSERT_TRUE(form->ApplyTheme(3, out.file("one.msstyles"), 1, 0)) << "a scheme it lacks gives its first";
-    EXPECT_EQ(face(), MakeThemeColor(1, 2, 3));
-    EXPECT_TRUE(ctl<TTeSComboBox>("cbThemeVariant")->isHidden());
-    ASSERT_TRUE(form->ApplyTheme(0));
-    QApplication::setPalette(QPalette());
-}
-
-// "Automatic" on a session bus of its own (ctest starts one): Light where no
-// portal answers, Dark when the desktop prefers it, and back as the desktop
-// changes its mind, without a restart.
-class DesktopScheme : public Window {
-protected:
-    QProcess portal;
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("QUILLON_PRIVATE_BUS"))
-            GTEST_SKIP() << "needs a session bus of its own: ctest -R DesktopColorScheme";
-        Window::SetUp();
-    }
-    void TearDown() override
-    {
-        portal.closeWriteChannel();
-        portal.waitForFinished(5000);
-    }
-    // The dark theme writes light text.
-    static bool dark()
-    {
-        QApplication::processEvents();
-        return QApplication::palette().color(QPalette::WindowText).lightness() > 180;
-    }
-};
-
-TEST_F(DesktopScheme, AutomaticFollowsTheDesktopsPreferenceAsItChanges)
-{
-    open();
-    ASSERT_TRUE(form->ApplyTheme(2));
-    EXPECT_FALSE(dark()) << "no portal answers: light";
-    form.reset();
-
-    portal.start(QUILLON_FAKE_PORTAL, {"1"});
-    ASSERT_TRUE(portal.waitForReadyRead(10000));
-    ASSERT_EQ(portal.readLine().trimmed(), "ready");
-    open();
-    EXPECT_EQ(ctl<TTeSComboBox>("cbTheme")->currentIndex(), 2);
-    EXPECT_TRUE(dark()) << "the desktop prefers dark";
-    portal.write("2\n");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dark(); }, 5000)) << "the desktop now prefers light";
-    portal.write("1\n");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dark(); }, 5000));
-    ASSERT_TRUE(form->ApplyTheme(0));
-    portal.write("1\n");
-    QTest::qWait(200);
-    EXPECT_FALSE(dark()) << "a theme chosen outright no longer follows the desktop";
-    QApplication::setPalette(QPalette());
-}
-
-TEST(KeptOnWorkArea, MovesAWindowOnlyAsFarAsItMust)
-{
-    const QRect work(0, 0, 800, 550);
-    EXPECT_EQ(KeptOnWorkArea(QRect(301, 184, 530, 446), work), QRect(270, 104, 530, 446));
-    EXPECT_EQ(KeptOnWorkArea(QRect(10, 10, 100, 100), work), QRect(10, 10, 100, 100));
-    EXPECT_EQ(KeptOnWorkArea(QRect(-50, -20, 100, 100), work), QRect(0, 0, 100, 100));
-    EXPECT_EQ(KeptOnWorkArea(QRect(300, 300, 1000, 700), work), QRect(0, 0, 1000, 700)) << "too large: top-left in reach";
-}
-
-// The theme of the user's choice: Quillon Dark repaints the window at once
-// and is kept for the next run; a file that cannot be loaded changes nothing,
-// and one gone between runs falls back to Quillon Light with one message.
-TEST_F(Window, TheThemeBoxSwitchesTheWholeWindowAndIsKept)
-{
-    open();
-    const auto face = [&] {
-        QApplication::processEvents();
-        return form->grab().toImage().pixelColor(form->width() - 20, form->height() / 2);
-    };
-    const QColor light = face();
-    auto *theme = ctl<TTeSComboBox>("cbTheme");
-    ASSERT_EQ(theme->count(), 4);
-    EXPECT_EQ(theme->currentIndex(), 0);
-    theme->setCurrentIndex(1);
-    emit theme->activated(1);
-    const QColor dark = face();
-    EXPECT_LT(dark.lightness(), 80) << "the client is dark";
-    EXPECT_GT(light.lightness(), 200);
-    EXPECT_GT(QApplication::palette().color(QPalette::WindowText).lightness(), 180) << "labels write light";
-    ASSERT_TRUE(form->ApplyTheme(0));
-    EXPECT_EQ(face(), light) << "and back to light in the same run";
-    EXPECT_LT(QApplication::palette().color(QPalette::WindowText).lightness(), 80);
-    ASSERT_TRUE(form->ApplyTheme(1));
-    EXPECT_FALSE(form->ApplyTheme(3, out.file("no such.msstyles"))) << "a missing file changes nothing";
-    EXPECT_EQ(face(), dark);
-    form.reset();
-    EXPECT_NE(ReadFile(programDir.file("strings.ini")).find("nTheme=1\r\n"), std::string::npos);
-
-    open();
-    EXPECT_EQ(ctl<TTeSComboBox>("cbTheme")->currentIndex(), 1);
-    EXPECT_EQ(face(), dark) << "the dark theme from the start";
-    // A theme file chosen, then gone before the next run.
-    WriteFile(out.file("mine.theme"), ReadFile(std::string(QUILLON_PROGRAM_DIR) + "/quillon-light.theme"));
-    ASSERT_TRUE(form->ApplyTheme(3, out.file("mine.theme")));
-    form.reset();
-    fs::remove(out.file("mine.theme"));
-    open();
-    ASSERT_EQ(boxes.Texts.size(), 1u);
-    EXPECT_NE(boxes.Texts.front().find("mine.theme could not be loaded; Quillon Light is used instead"),
-              std::string::npos);
-    EXPECT_EQ(ctl<TTeSComboBox>("cbTheme")->currentIndex(), 0);
-    EXPECT_EQ(face(), light);
-    QApplication::setPalette(QPalette()); // the other tests' palette
 }
 
 #include "main_form_test.moc"
