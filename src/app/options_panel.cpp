@@ -190,6 +190,7 @@ void TOptionsPanel::Apply(const OutputOptions &o)
     ckMono->SetChecked(o.Mono);
     cbSimultaneous->setCurrentIndex(SimultaneousWithinRange(o.Simultaneous) - 1);
     checkKeepDates->SetChecked(o.KeepDates);
+    LoudnessTarget = o.LoudnessTarget; // no box shows it: kept as it came
     // A language the list does not offer (chosen in quillon-cli) joins it.
     if (cbTrack->findData(qs(o.Track)) < 0)
         cbTrack->addItem(qs(o.Track), qs(o.Track));

@@ -286,3 +286,15 @@ TEST_F(Window, TheThemeBoxSwitchesTheWholeWindowAndIsKept)
     QApplication::setPalette(QPalette()); // the other tests' palette
 }
 
+
+// A loudness target set in strings.ini (or kept there by quillon-cli's
+// users) is the window's too, and stays in the file when the window goes.
+TEST_F(Window, TheLoudnessTargetOfTheSettingsIsKept)
+{
+    WriteFile(programDir.file("strings.ini"), "[Common]\r\nbNormalize=1\r\nstrLoudnessTarget=-23\r\n");
+    open();
+    EXPECT_EQ(form->CurrentOptions().LoudnessTarget, -23);
+    EXPECT_TRUE(form->CurrentOptions().Normalize);
+    form.reset();
+    EXPECT_NE(ReadFile(programDir.file("strings.ini")).find("strLoudnessTarget=-23\r\n"), std::string::npos);
+}
