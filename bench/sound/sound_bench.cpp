@@ -95,7 +95,8 @@ int main(int argc, char **argv)
         const std::string link = (clips / ("many" + std::to_string(i) + ".mp4")).string();
         fs::create_hard_link(sources[size_t(i % 3)], link);
         many.push_back(link);
-        manyList += " " + shellQuoted(link);
+        manyList += ' ';
+        manyList += shellQuoted(link);
     }
     const auto loopOver = [&](const std::vector<std::string> &files, const std::string &options,
                               const std::string &extension) {

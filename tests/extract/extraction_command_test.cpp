@@ -73,18 +73,25 @@ TEST(AudioOptions, FollowTheFormatTable)
 TEST(ChapterNameSuffix, NumbersAndSafeTitles)
 {
     struct Case {
-        ExtractionPart part;
+        std::string title;
+        int number, count;
         std::string suffix;
-    } cases[] = {
-        {{0, 1, "Intro", 1, 3}, " - 01 - Intro"},
-        {{0, 1, "", 2, 3}, " - 02"},
-        {{0, 1, "A/B: \"live\" <1>|?*\\", 3, 3}, " - 03 - A B live 1"},
-        {{0, 1, " ..hidden. ", 4, 120}, " - 004 - hidden"},
-        {{0, 1, "tab\there\nnewline", 5, 9}, " - 05 - tab here newline"},
-        {{0, 1, std::string(85, 'x') + "\xc3\xa9", 6, 9}, " - 06 - " + std::string(80, 'x')},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(ChapterNameSuffix(c.part), c.suffix) << c.part.Title;
+    const std::vector<Case> cases = {
+        {"Intro", 1, 3, " - 01 - Intro"},
+        {"", 2, 3, " - 02"},
+        {"A/B: \"live\" <1>|?*\\", 3, 3, " - 03 - A B live 1"},
+        {" ..hidden. ", 4, 120, " - 004 - hidden"},
+        {"tab\there\nnewline", 5, 9, " - 05 - tab here newline"},
+        {std::string(85, 'x') + "\xc3\xa9", 6, 9, " - 06 - " + std::string(80, 'x')},
+    };
+    for (const Case &c : cases) {
+        ExtractionPart part;
+        part.Title = c.title;
+        part.Number = c.number;
+        part.Count = c.count;
+        EXPECT_EQ(ChapterNameSuffix(part), c.suffix) << c.title;
+    }
 }
 
 TEST(ExtractionCommand, AChapterSeeksIntoTheSourceAndIsTagged)

@@ -1,8 +1,12 @@
 #!/bin/sh
-# Installs what building, running and testing Quillon needs on Debian 12,
-# only when something is missing.
+# Installs what Quillon needs on Debian 12, only what is missing:
+#   install-deps.sh run    building the programs and running them (./run)
+#   install-deps.sh        that, and what the tests and benchmarks need (./run-tests)
 set -e
-packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream bash-completion shared-mime-info libxcb1-dev libxcb-xkb-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth imagemagick fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei exfat-fuse exfatprogs fusefat dosfstools openbox trayer xdotool x11-utils dbus at-spi2-core python3-pyatspi"
+run="cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n zlib1g-dev libxcb1-dev libxcb-xkb-dev ffmpeg fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei"
+tests="libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream bash-completion shared-mime-info xvfb xauth imagemagick exfat-fuse exfatprogs fusefat dosfstools openbox trayer xdotool x11-utils dbus at-spi2-core python3-pyatspi"
+packages=$run
+[ "${1:-all}" = run ] || packages="$run $tests"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -521,7 +521,8 @@ std::unique_ptr<TteBitmap> drawImageList()
     { // 9: add file, a page with a green plus
         Canvas c = at(9);
         page(c);
-        c.Rect(9, 10, 7, 2, Green), c.Rect(11.5, 7.5, 2, 7, Green);
+        // Whole pixels: the plus's upright stands at 11, a pixel left of the middle.
+        c.Rect(9, 10, 7, 2, Green), c.Rect(11, 7, 2, 7, Green);
     }
     { // 11: load list, an open folder with list lines
         Canvas c = at(11);
