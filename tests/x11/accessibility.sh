@@ -8,7 +8,7 @@ build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb dbus-run-session ffmpeg "$python" "$launcher"; do
+for tool in Xvfb dbus-run-session ffmpeg "$python" "$launcher" xdpyinfo; do
     command -v "$tool" >/dev/null || [ -x "$tool" ] || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 "$python" -c "import pyatspi" 2>/dev/null || { echo "SKIPPED: python3-pyatspi is not installed"; exit 77; }
@@ -24,19 +24,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-exec 3>&-
-[ -s "$tmp/display" ] || { echo "FAILED: the X server did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$tmp/display")"
+. "$(dirname "$0")/private_display.sh"
+start_private_display "$tmp" || { echo "FAILED: the X server did not start"; exit 1; }
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 mkdir -p "$HOME"
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
-sleep 1
+# The program joins the accessibility bus only if it is there when it
+# starts: on a loaded machine the launcher takes its time.
+for _ in $(seq 100); do
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
 ffmpeg -nostdin -v error -f lavfi -i testsrc=size=64x48:rate=5:duration=1 -f lavfi -i sine=duration=1 \
     -c:v mpeg4 -c:a aac "$tmp/clip.mp4" || { echo "FAILED: no clip"; exit 1; }
 "$build/quillon" "$tmp/clip.mp4" >"$tmp/quillon.log" 2>&1 &

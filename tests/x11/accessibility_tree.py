@@ -66,9 +66,13 @@ def text(acc):
     return t.getText(0, -1)
 
 
-app = eventually(application)
+# A loaded machine (ctest runs two at once) takes its time to start the
+# program and register it on the bus.
+app = eventually(application, 40.0)
 if app is None:
-    print("FAILED: the program is not on the accessibility bus")
+    desktop = pyatspi.Registry.getDesktop(0)
+    seen = [desktop.getChildAtIndex(i).name for i in range(desktop.childCount) if desktop.getChildAtIndex(i)]
+    print("FAILED: the program is not on the accessibility bus (it holds %s)" % seen)
     sys.exit(1)
 frame = eventually(lambda: find(app, "frame"))
 check(frame is not None and frame.name.startswith("Quillon"), "the main window is a frame named by its title")

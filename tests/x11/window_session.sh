@@ -6,7 +6,7 @@
 # Skipped (exit 77) when the X tools are not installed.
 set -u
 build=$(cd "$1" && pwd)
-for tool in Xvfb xdotool xprop xwininfo xmessage openbox trayer; do
+for tool in Xvfb xdotool xprop xwininfo xmessage openbox trayer xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 tmp=$(mktemp -d)
@@ -20,13 +20,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-exec 3>&-
-[ -s "$tmp/display" ] || fail "the X server did not start"
-export DISPLAY=":$(head -1 "$tmp/display")"
+. "$(dirname "$0")/private_display.sh"
+start_private_display "$tmp" || fail "the X server did not start"
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
 mkdir -p "$HOME"
