@@ -2,6 +2,7 @@
 
 #include "extract/launcher_notes.h"
 #include "platform/file_system.h"
+#include "platform/processors.h"
 #include "platform/translation.h"
 #include "runner/command_line.h"
 
@@ -19,7 +20,7 @@ namespace quillon {
 
 int SimultaneousWithinRange(int n) { return std::clamp(n, 1, MaxSimultaneousExtractions); }
 
-int DefaultSimultaneousExtractions() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8); }
+int DefaultSimultaneousExtractions() { return std::clamp(UsableProcessors(), 1, 8); }
 
 std::string MissingOptionMessage(const OutputOptions &options)
 {

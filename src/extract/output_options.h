@@ -52,7 +52,7 @@ struct OutputOptions {
 };
 
 // How many extractions run at once when the user has not said: one per
-// processor core, at most eight.
+// processor the process may use, at most eight.
 int DefaultSimultaneousExtractions();
 inline constexpr int MaxSimultaneousExtractions = 16;
 // n within 1..MaxSimultaneousExtractions: what a setting or a box may hold
