@@ -5,6 +5,7 @@
 #include "platform/translation.h"
 
 #include <QMetaObject>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -45,6 +46,7 @@ void BatchDriver::btnConvertClick()
     while (static_cast<int>(Runners.size()) < Width) {
         const int lane = static_cast<int>(Runners.size());
         auto runner = std::make_unique<BatchRunner>(Converters.Session(lane), Converters.Probe(lane), Jobs);
+        runner->Records = &Records;
         runner->Untouchable = [this] {
             std::vector<std::string> untouchable = Jobs.SourcePaths();
             untouchable.insert(untouchable.end(), Produced_.begin(), Produced_.end());
@@ -140,6 +142,7 @@ void BatchDriver::EntryEnded(const BatchRunner::Ending &ending)
             Ending = true;
         Jobs.SetState(index, EntryState::Error);
         Jobs.SetReason(index, message);
+        View.EntryOutcome(index, false, true);
         View.EntryFinished(index, EntryState::Error, ending.Outputs, message);
         if (!ending.NotTaken.empty())
             View.TracksNotTaken(index, EntryState::Error, ending.NotTaken);
@@ -157,6 +160,7 @@ void BatchDriver::EntryEnded(const BatchRunner::Ending &ending)
     } else {
         Jobs.SetState(index, ending.State);
         Jobs.SetReason(index, ending.Reason);
+        View.EntryOutcome(index, ending.AlreadyDone, ending.RunFailure);
         View.EntryFinished(index, ending.State, ending.Outputs, ending.Reason);
         if (!ending.NotTaken.empty())
             View.TracksNotTaken(index, ending.State, ending.NotTaken);
@@ -248,8 +252,15 @@ void BatchDriver::btnStopConvertClick()
         if (runner->Extracting() && runner->Session().Runner().Active())
             extracting.push_back(runner.get());
     FinishBatch();
-    // The converters are gone before their partial outputs are removed.
-    QThread::msleep(static_cast<unsigned long>(StopWaitMs));
+    // The converters are gone before their partial outputs are removed: the
+    // launcher removes its own on the way out, which takes a few
+    // milliseconds, not the half second a job runner's stop allows.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < StopWaitMs &&
+           std::any_of(extracting.begin(), extracting.end(),
+                       [](BatchRunner *r) { return !r->Session().Runner().ChildExited(); }))
+        QThread::msleep(2);
     for (BatchRunner *runner : extracting)
         runner->Abandon();
 }

@@ -40,6 +40,10 @@ public:
                                const std::string & /*reason*/)
     {
     }
+    // How an entry's end came about, told just before EntryFinished:
+    // alreadyDone, every output was there already (nothing was made);
+    // runFailure, an Error of the run rather than the source's.
+    virtual void EntryOutcome(int /*index*/, bool /*alreadyDone*/, bool /*runFailure*/) {}
     // Sound tracks of the entry that were never extracted, because it ended
     // (error or abort) before their turn; each named as its output would be
     // (" [ger]", " [3]").
@@ -88,7 +92,8 @@ public:
     // scripts are removed.
     void AbandonExtraction();
 
-    // How long Stop waits before it removes the partial outputs.
+    // How long Stop waits at most for the converters to end before it
+    // removes the partial outputs.
     int StopWaitMs = 500;
 
 private:
@@ -118,6 +123,7 @@ private:
     BatchRunner *Last_ = nullptr;
     OutputOptions Options_;             // of the running batch
     std::vector<std::string> Produced_; // the outputs of this batch, never replaced by a later entry
+    DoneRecords Records;                // of every output folder the batch writes to
     QObject Context;
 };
 

@@ -1,5 +1,6 @@
 #include "batch/batch_runner.h"
 
+#include "batch/done_records.h"
 #include "extract/converter_output_parser.h"
 #include "extract/extraction_command.h"
 #include "extract/launcher_notes.h"
@@ -50,8 +51,22 @@ void BatchRunner::Begin(int index, const OutputOptions &options, bool probeFirst
     Measuring = Measured = false;
     Gain.reset();
     Attempts = 0;
+    Checked = false;
+    Replaceable.clear();
+    Fingerprint_.reset();
+    AllSkipped = true;
     Made_.clear();
     Notice.clear();
+    if (!Options.TreeRoot.empty()) {
+        // Under the output folder as the source lies under the tree's root.
+        const std::string folder = DirectoryOf(Source) + "/";
+        if (folder.rfind(Options.TreeRoot, 0) != 0) {
+            EndAs(EntryState::Error,
+                  Arg(Tr("Batch", "The source is not in the folder whose tree the outputs keep: %1"), {Options.TreeRoot}));
+            return;
+        }
+        Options.OutputDir += folder.substr(Options.TreeRoot.size());
+    }
     if (!ProbeFirst) {
         Session_.Facts() = MediaFacts{};
         PlanTracks();
@@ -141,22 +156,37 @@ void BatchRunner::StartExtraction()
     DeleteWrapperScript();
     const Output &output = Plan[Step];
     const TrackSelection::Taken &taken = output.Taken;
+    if (!Checked) {
+        CheckDone();
+        return;
+    }
     if (Normalizing() && !Measured) {
         StartMeasuring();
         return;
     }
-    // The driver's names include this entry's finished tracks.
+    // The driver's names include this entry's finished tracks; the records
+    // beside the outputs, those of other runs.
     const std::vector<std::string> untouchable = Untouchable ? Untouchable() : Jobs.SourcePaths();
     const OriginalPlan original = PlanOriginal(taken.Track);
+    NameOwners owners;
+    owners.Replaceable = Replaceable;
+    if (Records && !Key().empty())
+        owners.Another = [this](const std::string &candidate) {
+            const std::string owner = Records->OwnerOf(DirectoryOf(candidate), FileNameOf(candidate));
+            return !owner.empty() && owner != Key();
+        };
+    // The source's folder below the output folder, when the outputs keep the tree.
+    if (!Options.TreeRoot.empty() && !DirectoryExists(Options.OutputDir))
+        MakeDirectories(Options.OutputDir, 0777);
     ReservedOutput reserved = ReserveOutputFile(Source, Options, Jobs.NumberOf(Index_), untouchable, output.NameSuffix,
-                                                Options.Original() ? original.Extension : std::string());
+                                                Options.Original() ? original.Extension : std::string(), owners);
     if (Options.Original() && original.Decoded)
         AddNotice(Arg(Tr("Batch", "No file type keeps %1 sound as it is: it was written as lossless %2"),
                       {taken.Track.Codec, original.Extension}));
     OutputFile_ = reserved.Name.Path();
     Reserved = std::move(reserved.Name);
     if (OutputFile_.empty()) {
-        EndAs(EntryState::Error, reserved.Error);
+        EndAs(EntryState::Error, reserved.Error, true);
         return;
     }
     try {
@@ -259,7 +289,7 @@ void BatchRunner::MeasuringEnded()
         std::string reason = Session_.Stalled() ? ConverterSession::StallReason() : FailureReason();
         if (ran || reason.empty())
             reason = Tr("Batch", "The loudness could not be measured");
-        EndAs(EntryState::Error, reason);
+        EndAs(EntryState::Error, reason, RunFault());
         return;
     }
     Gain = LoudnessGainFor(measured, Options.LoudnessTarget);
@@ -332,7 +362,7 @@ void BatchRunner::ExtractionEnded()
     const bool made = Session_.Runner().LastExitSucceeded() && Ours() && FileSizeOf(OutputFile_) > 0;
     if (Session_.Stalled() && !StopRequested) {
         DiscardOutput();
-        EndAs(EntryState::Error, ConverterSession::StallReason());
+        EndAs(EntryState::Error, ConverterSession::StallReason(), true);
         return;
     }
     if (made && (ProbeFirst || sound)) {
@@ -355,7 +385,7 @@ void BatchRunner::ExtractionEnded()
             return;
         const std::string reason = FailureReason();
         DiscardOutput();
-        EndAs(EntryState::Error, reason);
+        EndAs(EntryState::Error, reason, RunFault());
     } else if (!FileExists(Source)) {
         DiscardOutput();
         EndRejected(Tr("Batch", "The source file no longer exists"));
@@ -450,6 +480,84 @@ std::string BatchRunner::FailureReason() const
     return Arg(Tr("Batch", "The converter failed with exit code %1"), {std::to_string(runner.LastExitCode())});
 }
 
+const std::string &BatchRunner::Key()
+{
+    if (!Fingerprint_)
+        Fingerprint_ = SourceFingerprint(Source);
+    static const std::string none;
+    if (Fingerprint_->empty())
+        return none;
+    Key_ = DoneRecords::KeyOf(*Fingerprint_, Plan[Step].NameSuffix);
+    return Key_;
+}
+
+std::string BatchRunner::OptionsText() const
+{
+    // What makes another file of the same source: the format and its rates,
+    // the channels, the loudness.
+    std::string text = FileFormats[static_cast<size_t>(Options.FormatIndex)];
+    if (Options.Original())
+        return text;
+    if (Options.UsesSampleRate())
+        text += std::string(" ") + SampleRates[static_cast<size_t>(Options.SampleRateIndex)] + " Hz";
+    if (Options.UsesBitRate())
+        text += std::string(" ") + BitRates[static_cast<size_t>(Options.BitRateIndex)] + " kbit/s";
+    text += Options.Mono ? " mono" : " stereo";
+    if (Options.Normalize)
+        text += " " + LoudnessTargetText(Options.LoudnessTarget) + " LUFS";
+    return text;
+}
+
+double BatchRunner::OutputLength() const
+{
+    const MediaFacts &facts = Session_.Facts();
+    return Plan[Step].Length >= 0 ? Plan[Step].Length : facts.Length > 0 ? facts.Length : facts.Duration;
+}
+
+void BatchRunner::CheckDone()
+{
+    Checked = true;
+    if (!Options.SkipDone || !Records || Key().empty()) {
+        StartExtraction();
+        return;
+    }
+    const std::string folder = DirectoryOf(Options.OutputDir + "x");
+    const std::optional<DoneRecord> record = Records->Find(folder, Key());
+    if (!record || record->Options != OptionsText() || !PathTaken(folder + "/" + record->Output)) {
+        StartExtraction();
+        return;
+    }
+    const std::string made = folder + "/" + record->Output;
+    if (DoneRecords::Unchanged(folder, *record)) {
+        SkipOutput(made);
+        return;
+    }
+    // Changed since: tagged anew (still whole), or cut. Its own probe says
+    // how long it is.
+    const double length = record->Length;
+    try {
+        Probe.StartProbe(made, [this, made, length](const MediaProbe::Outcome &outcome) {
+            if (StopRequested) {
+                EndAs(EntryState::Abort);
+            } else if (outcome.Passed && Session_.Facts().Length >= length - LengthTolerance(length)) {
+                SkipOutput(made);
+            } else {
+                Replaceable = made; // ours, and no longer whole: made again over it
+                StartExtraction();
+            }
+        });
+    } catch (...) {
+        EndFailed(std::current_exception());
+    }
+}
+
+void BatchRunner::SkipOutput(const std::string &made)
+{
+    AddNotice(Tr("Batch", "Already extracted: its file is there and whole"));
+    Made_.push_back({made, Plan[Step].Length});
+    NextOutput();
+}
+
 void BatchRunner::TrackDone()
 {
     Reserved.Release();
@@ -457,7 +565,11 @@ void BatchRunner::TrackDone()
     // today's date, which is no reason to call the entry failed.
     if (Options.KeepDates)
         CopyModificationTime(Source, OutputFile_);
+    // After the date: the record holds the file as it stays.
+    if (Records && !Key().empty())
+        Records->Record(OutputFile_, Key(), OutputLength(), OptionsText());
     Made_.push_back({OutputFile_, Plan[Step].Length});
+    AllSkipped = false;
     NextOutput();
 }
 
@@ -466,6 +578,8 @@ void BatchRunner::NextOutput()
     Measured = false;
     Gain.reset();
     Attempts = 0;
+    Checked = false;
+    Replaceable.clear();
     if (++Step < Plan.size() && !StopRequested)
         StartExtraction();
     else if (Step < Plan.size())
@@ -476,11 +590,32 @@ void BatchRunner::NextOutput()
         EndDone();
 }
 
-void BatchRunner::EndDone() { End({Index_, EntryState::Done, Made_, Notice, false, nullptr, {}}); }
-
-void BatchRunner::EndAs(EntryState state, const std::string &reason)
+void BatchRunner::EndDone()
 {
-    End({Index_, state, Made_, reason, false, nullptr, {}});
+    Ending ending{Index_, EntryState::Done, Made_, Notice, false, nullptr, {}};
+    ending.AlreadyDone = AllSkipped && !Made_.empty();
+    End(std::move(ending));
+}
+
+void BatchRunner::EndAs(EntryState state, const std::string &reason, bool runFailure)
+{
+    Ending ending{Index_, state, Made_, reason, false, nullptr, {}};
+    ending.RunFailure = runFailure;
+    End(std::move(ending));
+}
+
+bool BatchRunner::RunFault() const
+{
+    // The converter hung or was killed from outside (the machine ran out of
+    // memory), or the output's disk refused it: not the source's fault.
+    if (Session_.Stalled() || Session_.Runner().LastExitSignal() != 0)
+        return true;
+    const std::string said = Session_.Parser().FailureText();
+    for (const char *disk : {"No space left on device", "Disk quota exceeded", "Read-only file system",
+                             "Permission denied", "Input/output error", "Stale file handle"})
+        if (said.find(disk) != std::string::npos)
+            return true;
+    return false;
 }
 
 void BatchRunner::EndRejected(const std::string &reason, bool refused)

@@ -4,6 +4,7 @@
 // converter run and its end. The batch driver keeps as many runners as
 // extractions may run at once and hands each the next entry.
 
+#include "batch/done_records.h"
 #include "extract/converter_session.h"
 #include "extract/extraction_command.h"
 #include "extract/media_probe.h"
@@ -49,10 +50,19 @@ public:
         // An Error's or Abort's tracks that never had their turn, by the
         // suffixes their outputs would have had.
         std::vector<std::string> NotTaken;
+        // Done without making anything: every output was already there.
+        bool AlreadyDone = false;
+        // An Error of the run rather than of the source (the output folder,
+        // a full disk, a converter that hung or was killed): another run
+        // may well succeed.
+        bool RunFailure = false;
     };
 
     BatchRunner(ConverterSession &session, MediaProbe &probe, JobList &jobs);
 
+    // What runs made of their sources, in each output folder: read to know
+    // whose a file is and what is already made, written for each output.
+    DoneRecords *Records = nullptr;
     // The names no output may take, asked when the output is reserved; the
     // files of every entry's finished tracks among them.
     std::function<std::vector<std::string>()> Untouchable;
@@ -108,6 +118,16 @@ private:
     void TrackDone();
     // The next output, or the end.
     void NextOutput();
+    // Whether the output under way is already made (skipping done ones):
+    // then it is passed over, otherwise extracted.
+    void CheckDone();
+    void SkipOutput(const std::string &made);
+    // The record key of the output under way: its source's fingerprint and
+    // its suffix; "" when the source cannot be read.
+    const std::string &Key();
+    // How the output is made, as its record keeps it.
+    std::string OptionsText() const;
+    double OutputLength() const;
     void ExtractionEnded();
     // A normalised output whose written true peak came out above the
     // ceiling (a lossy encoder raises peaks) is made again, a little
@@ -126,7 +146,9 @@ private:
     // Said in the Done line: a choice not followed, or how it was followed.
     void AddNotice(const std::string &said);
     void EndDone();
-    void EndAs(EntryState state, const std::string &reason = {});
+    void EndAs(EntryState state, const std::string &reason = {}, bool runFailure = false);
+    // The last converter run failed for the run's sake, not the source's.
+    bool RunFault() const;
     void EndRejected(const std::string &reason, bool refused = false);
     void EndFailed(std::exception_ptr failure);
     void End(Ending ending);
@@ -167,6 +189,11 @@ private:
     size_t Reached = 0;                      // the last one whose turn came
     std::vector<MadeOutput> Made_;           // the finished ones' files
     ConverterOutputParser::InstalledFile Installed; // what the last extraction put under its name
+    bool Checked = false;           // the output under way was looked for in the records
+    std::string Replaceable;        // a file of the output's own that is no longer whole
+    std::optional<std::string> Fingerprint_; // of the source, read once an entry
+    std::string Key_;
+    bool AllSkipped = true;         // every output so far was already made
     std::string Notice;
     std::string OutputFile_;
     std::string WrapperScript_;

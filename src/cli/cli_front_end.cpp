@@ -186,6 +186,7 @@ void CliFrontEnd::PrintResultLine(int index, EntryState state, const std::string
 void CliFrontEnd::PrintLine(bool json, EntryState state, const std::string &source, const std::string &output,
                             const std::string &reason, double duration)
 {
+    std::string line;
     if (json) {
         // Whole seconds for a whole source, as ever; a part's own length to
         // the millisecond.
@@ -194,19 +195,23 @@ void CliFrontEnd::PrintLine(bool json, EntryState state, const std::string &sour
         std::string number = length;
         if (const size_t comma = number.find(','); comma != std::string::npos) // a locale's decimal comma
             number[comma] = '.';
-        std::fprintf(stdout, "{\"state\":%s,\"source\":%s,\"output\":%s,\"reason\":%s,\"duration\":%s}\n",
-                     JsonString(EntryStateText(state)).c_str(), JsonString(source).c_str(), JsonString(output).c_str(),
-                     JsonString(reason).c_str(), number.c_str());
-        return;
+        line = "{\"state\":" + JsonString(EntryStateText(state)) + ",\"source\":" + JsonString(source) +
+               ",\"output\":" + JsonString(output) + ",\"reason\":" + JsonString(reason) + ",\"duration\":" + number +
+               "}\n";
+    } else {
+        line = EscapeField(EntryStateText(state)) + "\t" + EscapeField(source) + "\t" + EscapeField(output) + "\t" +
+               EscapeField(reason) + "\n";
     }
-    std::fprintf(stdout, "%s\t%s\t%s\t%s\n", EscapeField(EntryStateText(state)).c_str(), EscapeField(source).c_str(),
-                 EscapeField(output).c_str(), EscapeField(reason).c_str());
+    std::fputs(line.c_str(), stdout);
+    if (Results.IsOpen() && !Results.Append(line))
+        ResultsFailed_ = true;
 }
 
 void CliFrontEnd::ReportPassedOver(const std::string &path, const std::string &reason)
 {
     PrintLine(Json, EntryState::Error, path, "", reason, 0);
     std::fflush(stdout);
+    ++Tally_.Error;
 }
 
 void CliFrontEnd::PrintProbeLine(int index)
@@ -251,6 +256,15 @@ void CliFrontEnd::Report(int index, EntryState finalState, const std::vector<Mad
     std::fflush(stdout);
     if (finalState == EntryState::Done)
         ++DoneCount;
+    if (finalState == EntryState::Done)
+        ++(NextAlreadyDone ? Tally_.AlreadyDone : Tally_.Done);
+    else if (finalState == EntryState::Abort)
+        ++Tally_.Abort;
+    else
+        ++Tally_.Error;
+    if (NextRunFailure)
+        ++Tally_.RunFailures;
+    NextAlreadyDone = NextRunFailure = false;
     ++Reported_;
     Settle(index);
 }
@@ -274,6 +288,12 @@ void CliFrontEnd::EntryFinished(int index, EntryState state, const std::vector<M
     if (!ReportConverterFailure && Eng->Batch.EndedByFailure())
         return;
     Report(index, state, outputs, reason);
+}
+
+void CliFrontEnd::EntryOutcome(int, bool alreadyDone, bool runFailure)
+{
+    NextAlreadyDone = alreadyDone;
+    NextRunFailure = runFailure;
 }
 
 void CliFrontEnd::EntryRejected(int index, const std::string &reason, bool refused)

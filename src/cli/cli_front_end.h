@@ -4,6 +4,7 @@
 // entry on standard output.
 
 #include "app/engine.h"
+#include "cli/results_file.h"
 
 #include <cstdio>
 #include <string>
@@ -27,6 +28,7 @@ public:
                        const std::string &reason) override;
     void EntryRejected(int index, const std::string &reason, bool refused) override;
     void TracksNotTaken(int index, EntryState state, const std::vector<std::string> &tracks) override;
+    void EntryOutcome(int index, bool alreadyDone, bool runFailure) override;
 
     // JobListObserver
     void EntryChanged(int index) override;
@@ -46,6 +48,15 @@ public:
     bool ReportConverterFailure = true;
     // Result lines as JSON objects instead of tab-separated fields.
     bool Json = false;
+    // Where every result line is appended as well, when open.
+    ResultsFile Results;
+    // The counts the summary gives, by source.
+    struct Counts {
+        int Done = 0, AlreadyDone = 0, Error = 0, Abort = 0, RunFailures = 0;
+    };
+    const Counts &Tally() const { return Tally_; }
+    // A result line could not be appended to the results file.
+    bool ResultsFailed() const { return ResultsFailed_; }
     // Every entry of the list has its line, and each says "Done".
     bool AllDone() const;
     // An entry's extraction found no sound in it: the run fails as for a
@@ -57,8 +68,8 @@ private:
     // length: the output's seconds, for a part of the source; -1 for the whole.
     void PrintResultLine(int index, EntryState state, const std::string &output, const std::string &reason,
                          double length = -1);
-    static void PrintLine(bool json, EntryState state, const std::string &source, const std::string &output,
-                          const std::string &reason, double duration);
+    void PrintLine(bool json, EntryState state, const std::string &source, const std::string &output,
+                   const std::string &reason, double duration);
     void ClearLiveLine();
     void Settle(int index);
     bool Settled(int index) const;
@@ -70,6 +81,9 @@ private:
     int Reported_ = 0;
     int Refused_ = 0;
     int DoneCount = 0;
+    Counts Tally_;
+    bool NextAlreadyDone = false, NextRunFailure = false; // the outcome of the entry reported next
+    bool ResultsFailed_ = false;
     bool LiveLineShown = false;
 };
 

@@ -114,7 +114,17 @@ std::string HelpText()
                   "                           --from-file are separated by NULs (find -print0)\n"
                   "      --shard K/N          keep only the sources whose place (from 0) is K\n"
                   "                           modulo N, before anything is probed: N machines\n"
-                  "                           share a library\n"
+                  "                           share a library; --shard auto takes K and N from\n"
+                  "                           a Slurm job array\n"
+                  "      --skip-done          a source whose output is already there and whole\n"
+                  "                           (made by an earlier run, anywhere) is not made\n"
+                  "                           again; a cut one is\n"
+                  "      --keep-tree DIR      each output goes under the output folder at its\n"
+                  "                           source's folder below DIR\n"
+                  "      --results FILE       also append every result line to FILE (runs at\n"
+                  "                           once, on several hosts, may share it)\n"
+                  "      --no-settings        options not given take the defaults, not\n"
+                  "                           strings.ini\n"
                   "      --probe              admit the sources and print their information;\n"
                   "                           no extraction\n"
                   "      --save-list FILE     write the admitted sources as a list file;\n"
@@ -136,9 +146,12 @@ std::string HelpText()
                   "\\t, \\n, \\r or \\\\, any other control byte as \\xNN.\n"
                   "Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second\n"
                   "one ends at once.\n"
-                  "Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list\n"
-                  "line missing or refused, an entry not Done, nothing admitted); 2 usage;\n"
-                  "128 + the signal's number when interrupted (130 Ctrl+C, 143 SIGTERM).\n"),
+                  "A summary on standard error ends the run.\n"
+                  "Exit status: 0 every source Done (or already done); 1 a source is bad (missing,\n"
+                  "refused, damaged, no sound: another run will not mend it); 2 usage; 3 the run\n"
+                  "itself failed (the converter, the output folder, a full disk: another run\n"
+                  "may succeed); 128 + the signal's number when interrupted (130 Ctrl+C, 143\n"
+                  "SIGTERM).\n"),
         {helpList(FileFormats), helpList(SampleRates), helpList(BitRates), std::to_string(MaxSimultaneousExtractions)});
 }
 
@@ -158,6 +171,10 @@ enum LongOnly : int {
     ShardOption,
     Normalize,
     NoNormalize,
+    SkipDone,
+    KeepTree,
+    Results,
+    NoSettings,
     SplitChapters,
     NoSplitChapters,
     Version
@@ -182,6 +199,10 @@ constexpr option LongOptions[] = {
     {"from-file", required_argument, nullptr, FromFile},
     {"null", no_argument, nullptr, '0'},
     {"shard", required_argument, nullptr, ShardOption},
+    {"skip-done", no_argument, nullptr, SkipDone},
+    {"keep-tree", required_argument, nullptr, KeepTree},
+    {"results", required_argument, nullptr, Results},
+    {"no-settings", no_argument, nullptr, NoSettings},
     {"probe", no_argument, nullptr, Probe},
     {"save-list", required_argument, nullptr, SaveList},
     {"json", no_argument, nullptr, Json},
@@ -195,11 +216,15 @@ constexpr const char *ShortOptions = ":f:r:b:mt:o:j:0qh";
 CliOptions::Shard shardValue(const std::string &given, const std::string &option)
 {
     CliOptions::Shard shard;
+    if (given == "auto") {
+        shard.Automatic = true;
+        return shard;
+    }
     const size_t slash = given.find('/');
     if (slash == std::string::npos || !wholeNumber(given.substr(0, slash), shard.Index) ||
         !wholeNumber(given.substr(slash + 1), shard.Count) || shard.Count < 1 || shard.Index < 0 ||
         shard.Index >= shard.Count)
-        throw UsageError(Arg(Tr("Cli", "%1: '%2' is not K/N with 0 <= K < N"), {option, given}));
+        throw UsageError(Arg(Tr("Cli", "%1: '%2' is not K/N with 0 <= K < N, or auto"), {option, given}));
     return shard;
 }
 
@@ -279,6 +304,10 @@ CliOptions ParseCliArguments(const std::vector<std::string> &args)
         case SaveList: o.SaveList = value; break;
         case FromFile: o.FromFile = value; break;
         case ShardOption: o.Sharding = shardValue(value, arg); break;
+        case SkipDone: o.SkipDone = true; break;
+        case KeepTree: o.KeepTree = value; break;
+        case Results: o.Results = value; break;
+        case NoSettings: o.NoSettings = true; break;
         case 'm': o.Mono = true; break;
         case Normalize:
             o.Normalize = true;
@@ -314,6 +343,35 @@ CliOptions ParseCliArguments(const std::vector<std::string> &args)
     if (!o.Help && !o.Version && o.Paths.empty() && !o.FromFile)
         throw UsageError(Tr("Cli", "no PATH given (see --help)"));
     return o;
+}
+
+CliOptions::Shard SlurmArrayShard(const std::function<const char *(const char *)> &getenv)
+{
+    const auto read = [&](const char *name) -> std::optional<int> {
+        int value = 0;
+        const char *text = getenv(name);
+        return text && wholeNumber(text, value) ? std::optional<int>(value) : std::nullopt;
+    };
+    const auto task = read("SLURM_ARRAY_TASK_ID"), first = read("SLURM_ARRAY_TASK_MIN");
+    if (!task || !first)
+        throw UsageError(Tr("Cli", "--shard auto: this is no task of a Slurm job array (SLURM_ARRAY_TASK_ID is not "
+                                   "set); give --shard K/N"));
+    const int step = read("SLURM_ARRAY_TASK_STEP").value_or(1);
+    const auto last = read("SLURM_ARRAY_TASK_MAX");
+    // An array given as a list (--array=1,4,9) has no step; the count is
+    // then what Slurm says it is.
+    std::optional<int> count = read("SLURM_ARRAY_TASK_COUNT");
+    if (!count && last && step > 0)
+        count = (*last - *first) / step + 1;
+    CliOptions::Shard shard;
+    shard.Index = step > 0 ? (*task - *first) / step : -1;
+    shard.Count = count.value_or(0);
+    if (step <= 0 || !count || shard.Index < 0 || shard.Index >= shard.Count || (*task - *first) % step != 0)
+        throw UsageError(Arg(Tr("Cli", "--shard auto: task %1 of the Slurm job array is no place in it (from %2 by %3, "
+                                       "%4 tasks); give --shard K/N"),
+                             {std::to_string(*task), std::to_string(*first), std::to_string(step),
+                              count ? std::to_string(*count) : std::string("?")}));
+    return shard;
 }
 
 std::vector<std::string> SourceEntries(const std::string &text, bool nullSeparated)

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of quillon-cli.
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,8 +28,13 @@ struct CliOptions {
     bool Json = false;                   // result lines as JSON objects
     struct Shard {
         int Index = 0, Count = 1; // keep sources whose place is Index modulo Count
+        bool Automatic = false;   // "--shard auto": from the Slurm job array, read at start
     };
     std::optional<Shard> Sharding;
+    bool SkipDone = false;                 // outputs already made whole are not made again
+    std::optional<std::string> KeepTree;   // outputs keep their sources' folders below this one
+    std::optional<std::string> Results;    // every result line is also appended to this file
+    bool NoSettings = false;               // strings.ini is not read
     bool Quiet = false;
     bool Help = false;
     bool Version = false;
@@ -48,6 +54,11 @@ CliOptions ParseCliArguments(const std::vector<std::string> &args);
 // The entries of a list of sources read from standard input or --from-file:
 // one a line (LF or CR LF), or NUL-separated; empty ones are skipped.
 std::vector<std::string> SourceEntries(const std::string &text, bool nullSeparated);
+
+// The shard of a Slurm job array (SLURM_ARRAY_TASK_ID and its kin, read by
+// getenv): which of how many this task is, whatever the array's first index
+// and step. Throws UsageError when the process is no task of one.
+CliOptions::Shard SlurmArrayShard(const std::function<const char *(const char *)> &getenv);
 
 // The items whose place is shard.Index modulo shard.Count.
 template <class T>

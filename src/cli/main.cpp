@@ -15,6 +15,7 @@
 #include "platform/translation.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -37,11 +38,26 @@ void takeGiven(T &setting, const std::optional<T> &given)
         setting = *given;
 }
 
+// How a run ends, for whoever runs it again or not (a job array, a retry).
+enum ExitStatus {
+    AllDone = 0,      // every source Done, or done already
+    SourcesBad = 1,   // a source is missing, refused or damaged: a new run will not mend it
+    Usage = 2,
+    RunFailed = 3,    // the run itself failed (the converter, the output folder, a full disk)
+};
+
 OutputOptions startingOptions(const std::string &programDir, const CliOptions &cli)
 {
     OutputOptions o;
     o.FormatIndex = o.SampleRateIndex = o.BitRateIndex = 0;
-    SettingsStore(LayoutOf(programDir).Settings).LoadSettings(o); // read only: the CLI never writes it
+    // A cluster's hosts each have their own strings.ini (one overwrites, one
+    // normalises): --no-settings gives every host the same defaults.
+    if (!cli.NoSettings)
+        SettingsStore(LayoutOf(programDir).Settings).LoadSettings(o); // read only: the CLI never writes it
+    // A number of extractions no one chose is no more than the processors
+    // this run may use (a Slurm task given one, taskset).
+    if (!cli.Jobs)
+        o.Simultaneous = std::min(SimultaneousWithinRange(o.Simultaneous), DefaultSimultaneousExtractions());
     takeGiven(o.FormatIndex, cli.FormatIndex);
     takeGiven(o.SampleRateIndex, cli.SampleRateIndex);
     takeGiven(o.BitRateIndex, cli.BitRateIndex);
@@ -66,6 +82,14 @@ OutputOptions startingOptions(const std::string &programDir, const CliOptions &c
         o.OutputDir = "./";
     if (o.OutputDir.back() != '/')
         o.OutputDir += '/';
+    o.SkipDone = cli.SkipDone;
+    if (cli.KeepTree) {
+        if (!DirectoryExists(*cli.KeepTree))
+            throw UsageError(Arg(Tr("Cli", "--keep-tree: no directory at %1"), {*cli.KeepTree}));
+        o.TreeRoot = std::filesystem::absolute(*cli.KeepTree).lexically_normal().string();
+        if (o.TreeRoot.back() != '/')
+            o.TreeRoot += '/';
+    }
     return o;
 }
 
@@ -83,7 +107,7 @@ std::string readAll(std::FILE *stream)
 // list files among the paths, those read from standard input ("-") and from
 // --from-file (relative ones from that file's folder). A list file that
 // cannot be read stays an item of its own: the add reports it missing.
-std::vector<AddItem> namedItems(const CliOptions &cli)
+std::vector<AddItem> namedItems(const CliOptions &cli, size_t &given)
 {
     std::vector<AddItem> items;
     bool stdinRead = false;
@@ -123,7 +147,22 @@ std::vector<AddItem> namedItems(const CliOptions &cli)
     // and whatever is refused: shards into one folder never share a number.
     for (size_t place = 0; place < items.size(); ++place)
         items[place].Place = static_cast<int>(place);
+    given = items.size();
     return cli.Sharding ? ShardOf(items, *cli.Sharding) : items;
+}
+
+// The source's folder as --keep-tree compares it: absolute, lexically plain.
+std::string folderOf(const std::string &source)
+{
+    return std::filesystem::absolute(DirectoryOf(source)).lexically_normal().string() + "/";
+}
+
+// "1 min 3 s", "12 s".
+std::string duration(qint64 ms)
+{
+    const qint64 s = (ms + 500) / 1000;
+    return s >= 60 ? Arg(Tr("Cli", "%1 min %2 s"), {std::to_string(s / 60), std::to_string(s % 60)})
+                   : Arg(Tr("Cli", "%1 s"), {std::to_string(s)});
 }
 
 // Standard input, output and error open, if only to /dev/null: a run started
@@ -143,7 +182,7 @@ int withResultsWritten(int status)
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "quillon-cli: %s\n",
                      Arg(Tr("Cli", "write error on standard output: %1"), {std::strerror(errno)}).c_str());
-        return status == 0 ? 1 : status;
+        return status == AllDone || status == SourcesBad ? RunFailed : status;
     }
     return status;
 }
@@ -178,6 +217,8 @@ int main(int argc, char **argv)
 
     OutputOptions options;
     try {
+        if (cli.Sharding && cli.Sharding->Automatic)
+            cli.Sharding = SlurmArrayShard([](const char *name) { return std::getenv(name); });
         options = startingOptions(programDir, cli);
         ConverterSession::StallLimitSeconds = options.StallSeconds;
         const std::string missing = MissingOptionMessage(options);
@@ -192,11 +233,21 @@ int main(int argc, char **argv)
     }
 
     std::vector<AddItem> items;
+    size_t given = 0;
     try {
-        items = namedItems(cli);
+        items = namedItems(cli, given);
     } catch (const UsageError &e) {
         std::fprintf(stderr, "quillon-cli: %s\n", e.what());
         return 2;
+    }
+    // More tasks than sources: this one has none, and that is no failure.
+    if (cli.Sharding && items.empty() && given > 0) {
+        std::fprintf(stderr, "quillon-cli: %s\n",
+                     Arg(Tr("Cli", "nothing to do: shard %1/%2 holds none of the %3 sources"),
+                         {std::to_string(cli.Sharding->Index), std::to_string(cli.Sharding->Count),
+                          std::to_string(given)})
+                         .c_str());
+        return AllDone;
     }
     std::vector<std::string> named;
     for (const AddItem &item : items)
@@ -223,6 +274,11 @@ int main(int argc, char **argv)
     const bool terminal = ::isatty(STDERR_FILENO) == 1 && !(term && std::string(term) == "dumb");
     CliFrontEnd front(options, cli.Quiet, terminal);
     front.Json = cli.Json;
+    if (cli.Results && !front.Results.Open(*cli.Results)) {
+        std::fprintf(stderr, "quillon-cli: %s\n",
+                     Arg(Tr("Cli", "--results: cannot append to %1: %2"), {*cli.Results, std::strerror(errno)}).c_str());
+        return Usage;
+    }
     Engine engine(programDir, front);
     front.Attach(engine);
 
@@ -277,11 +333,29 @@ int main(int argc, char **argv)
         else if (!cli.SaveList)
             front.ReportPassedOver(path, reason);
     };
+    // A source outside the tree whose folders the outputs keep has no place.
+    if (!options.TreeRoot.empty()) {
+        std::vector<AddItem> within;
+        for (AddItem &item : items) {
+            if (item.Kind != AddKind::Source || folderOf(item.Path).rfind(options.TreeRoot, 0) == 0) {
+                within.push_back(std::move(item));
+                continue;
+            }
+            passedOver = true;
+            if (!cli.ProbeOnly && !cli.SaveList)
+                front.ReportPassedOver(
+                    item.Path, Arg(Tr("Batch", "The source is not in the folder whose tree the outputs keep: %1"),
+                                   {options.TreeRoot}));
+        }
+        items = std::move(within);
+    }
+    QElapsedTimer clock;
+    clock.start();
     try {
         engine.Adder.Offer(items);
     } catch (const QuillonError &e) {
         std::fprintf(stderr, "quillon-cli: %s\n", e.what());
-        return 1;
+        return RunFailed;
     }
     const int count = engine.Jobs.Count();
     if (cli.ProbeOnly) {
@@ -307,9 +381,9 @@ int main(int argc, char **argv)
         }
     }
     if (cli.ProbeOnly || cli.SaveList)
-        return withResultsWritten(count > 0 && !passedOver ? 0 : 1);
+        return withResultsWritten(count > 0 && !passedOver ? AllDone : SourcesBad);
     if (count == 0)
-        return withResultsWritten(1);
+        return withResultsWritten(SourcesBad);
 
     engine.Batch.btnConvertClick();
     while (!engine.Batch.Idle() || engine.Batch.ConverterActive())
@@ -317,7 +391,20 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents(); // messages posted at the very end
     const bool stopped = interrupts > 0;
     front.ReportRemaining(stopped);
+    // What became of the run, in one line for the one who reads its log.
+    const CliFrontEnd::Counts &tally = front.Tally();
+    if (tally.Done + tally.AlreadyDone + tally.Error + tally.Abort > 0)
+        std::fprintf(stderr, "quillon-cli: %s\n",
+                     Arg(Tr("Cli", "%1 Done, %2 already extracted, %3 Error, %4 Abort, in %5"),
+                         {std::to_string(tally.Done), std::to_string(tally.AlreadyDone), std::to_string(tally.Error),
+                          std::to_string(tally.Abort), duration(clock.elapsed())})
+                         .c_str());
+    if (front.ResultsFailed())
+        std::fprintf(stderr, "quillon-cli: %s\n",
+                     Arg(Tr("Cli", "--results: not every line could be appended to %1"), {*cli.Results}).c_str());
     if (stopped)
         return withResultsWritten(128 + firstSignal);
-    return withResultsWritten(front.AllDone() && front.RefusedCount() == 0 && !passedOver ? 0 : 1);
+    if (engine.Batch.EndedByFailure() || tally.RunFailures > 0 || front.ResultsFailed())
+        return withResultsWritten(RunFailed);
+    return withResultsWritten(front.AllDone() && front.RefusedCount() == 0 && !passedOver ? AllDone : SourcesBad);
 }

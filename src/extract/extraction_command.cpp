@@ -87,7 +87,7 @@ std::string fitName(std::string base, const std::string &tail, size_t longest)
 
 ReservedOutput ReserveOutputFile(const std::string &source, const OutputOptions &options, int currentIndex,
                                  const std::vector<std::string> &untouchable, const std::string &nameSuffix,
-                                 const std::string &extension)
+                                 const std::string &extension, const NameOwners &owners)
 {
     const std::string base = OutputBaseName(source, options.NamingMethod, currentIndex) + nameSuffix;
     const std::string format = extension.empty() ? FileFormats.at(static_cast<size_t>(options.FormatIndex)) : extension;
@@ -114,7 +114,10 @@ ReservedOutput ReserveOutputFile(const std::string &source, const OutputOptions 
         // a dead run.
         if (isSource(candidate) || IsPartialFileName(name) || IsClaimFileName(name))
             continue;
-        if (out.Name.Make(candidate, options.OverwriteExisting))
+        const bool ownCut = !owners.Replaceable.empty() && candidate == owners.Replaceable;
+        if (!ownCut && owners.Another && PathTaken(candidate) && owners.Another(candidate))
+            continue;
+        if (out.Name.Make(candidate, options.OverwriteExisting || ownCut))
             return out;
         const int error = errno;
         if (error == EEXIST)

@@ -7,6 +7,7 @@
 #include "extract/sound_track.h"
 #include "platform/partial_files.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,9 +35,18 @@ struct ReservedOutput {
 // folder is cut, keeping its number and extension. nameSuffix follows the
 // base (" [eng]" for one of several sound tracks); extension, when given,
 // replaces the format's (that of a track copied as it is).
+//
+// Whose a file already at a name is, where a record says it: owners.Another
+// (a name that holds another source's output, which not even overwriting
+// replaces) and owners.Replaceable (this output's own file that is no longer
+// whole, replaced as with overwriting).
+struct NameOwners {
+    std::function<bool(const std::string &candidate)> Another;
+    std::string Replaceable;
+};
 ReservedOutput ReserveOutputFile(const std::string &source, const OutputOptions &options, int currentIndex,
                                  const std::vector<std::string> &untouchable, const std::string &nameSuffix = {},
-                                 const std::string &extension = {});
+                                 const std::string &extension = {}, const NameOwners &owners = {});
 
 // What sets a chapter's output apart: " - 01 - Title", or " - 01" without a
 // title. The number has as many digits as the largest needs (at least two);

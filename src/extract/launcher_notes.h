@@ -24,4 +24,10 @@ inline constexpr const char PeakCeilingOption[] = "-quillon_peak_ceiling";
 inline constexpr const char LoudnessTargetOption[] = "-quillon_loudness_target";
 inline constexpr double LoudnessTolerance = 1.0;
 
+// How far a file's length may fall short of what it should hold before it
+// counts as cut: encoders end on whole frames and containers round their
+// lengths (a few hundredths of a second), long recordings drift a little;
+// a cut source loses far more.
+inline double LengthTolerance(double expected) { return 0.25 + expected * 0.005; }
+
 } // namespace quillon

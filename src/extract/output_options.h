@@ -43,6 +43,12 @@ struct OutputOptions {
     bool Normalize = false; // every output at LoudnessTarget (not for Original)
     double LoudnessTarget = DefaultLoudnessTarget;
     bool SplitChapters = false; // one output per chapter of a source that has them
+    // An output already made whole of the same source, with the same
+    // options, is not made again (see batch/done_records.h).
+    bool SkipDone = false;
+    // Each output goes under OutputDir at its source's folder relative to
+    // this one (absolute, ends in a separator); "" keeps one folder.
+    std::string TreeRoot;
 
     bool Original() const { return FormatIndex == OriginalFormat; }
     // Which of the rate boxes the format takes: a copy takes neither, FLAC

@@ -126,6 +126,8 @@ std::string DirectoryOf(const std::string &path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string FileNameOf(const std::string &path) { return baseNameOf(path); }
+
 bool IsPartialFileName(const std::string &name)
 {
     if (name.size() < 1 + MarkLength + RandomLength || name[0] != '.' || name.find('/') != std::string::npos)

@@ -103,5 +103,7 @@ std::string ListedName(const std::string &dir, const std::string &name);
 
 // The directory part of a path, "." when it has none.
 std::string DirectoryOf(const std::string &path);
+// The part after the last separator.
+std::string FileNameOf(const std::string &path);
 
 } // namespace quillon

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -353,6 +354,15 @@ void TRedirector::ProcessEnded()
     NotifyCallback callback = OnTerminated;
     if (callback)
         callback(*this);
+}
+
+bool TRedirector::ChildExited() const
+{
+    if (!Active())
+        return true;
+    // A process's descriptor becomes readable when it ends.
+    pollfd ended{ProcessInfo.hProcess, POLLIN, 0};
+    return ::poll(&ended, 1, 0) == 1;
 }
 
 } // namespace quillon

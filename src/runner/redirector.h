@@ -54,6 +54,9 @@ public:
     bool Active() const { return ProcessInfo.hProcess != 0; }
     int ProcessHandle() const { return ProcessInfo.hProcess; }
     pid_t ProcessId() const { return static_cast<pid_t>(ProcessInfo.dwProcessId); }
+    // Whether the child has ended, though its end may not have been handed
+    // over yet (it is not reaped here); true when none runs.
+    bool ChildExited() const;
     std::string FullCommandline() const;
 
     const std::string &Commandline() const { return Commandline_; }

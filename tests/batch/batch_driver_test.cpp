@@ -92,14 +92,7 @@ protected:
         engine->Batch.btnConvertClick();
         return PumpUntil([&] { return engine->Batch.Idle() && !engine->Batch.ConverterActive(); }, timeoutMs);
     }
-    std::vector<std::string> outputs() const
-    {
-        std::vector<std::string> names;
-        for (const auto &e : fs::directory_iterator(out.path()))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> outputs() const { return FilesIn(out.path()); }
     // Runs action from the event loop as soon as pred holds; the batch may be
     // deep inside a nested wait then.
     void whenever(std::function<bool()> pred, std::function<void()> action)
@@ -927,10 +920,7 @@ TEST_F(Batch, AConverterThatFailsOrWritesNothingIsNeverDone)
         ASSERT_TRUE(PumpUntil([&] { return stand.Batch.Idle() && !stand.Batch.ConverterActive(); }, 60000));
         EXPECT_EQ(lying.Finished, std::vector<std::string>{"0:Error"});
         EXPECT_EQ(lying.Reasons, std::vector<std::string>{c.reason});
-        std::vector<std::string> left;
-        for (const auto &e : fs::directory_iterator(into.path()))
-            left.push_back(e.path().filename().string());
-        EXPECT_EQ(left, c.overwrite || c.writesUnderTheName ? std::vector<std::string>{"a.MP3"}
+        EXPECT_EQ(FilesIn(into.path()), c.overwrite || c.writesUnderTheName ? std::vector<std::string>{"a.MP3"}
                                                             : std::vector<std::string>{});
         if (c.overwrite) {
             EXPECT_EQ(ReadFile(into.file("a.MP3")), "the old output");

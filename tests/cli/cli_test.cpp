@@ -69,9 +69,9 @@ TEST(CliOptions, UsageErrorsNameTheAcceptedValues)
         {{"--json", "-xq", "x"}, "unknown option -x (see --help)"},
         {{"--json=1", "x"}, "--json takes no value"},
         {{"x", "--output-dir"}, "--output-dir needs a value"},
-        {{"--shard", "2/2", "x"}, "--shard: '2/2' is not K/N with 0 <= K < N"},
-        {{"--shard=1", "x"}, "--shard: '1' is not K/N with 0 <= K < N"},
-        {{"--shard=-1/3", "x"}, "--shard: '-1/3' is not K/N with 0 <= K < N"},
+        {{"--shard", "2/2", "x"}, "--shard: '2/2' is not K/N with 0 <= K < N, or auto"},
+        {{"--shard=1", "x"}, "--shard: '1' is not K/N with 0 <= K < N, or auto"},
+        {{"--shard=-1/3", "x"}, "--shard: '-1/3' is not K/N with 0 <= K < N, or auto"},
         {{"-t", "en;g", "x"}, "-t: 'en;g' is not first, all or a language code (eng)"},
         {{"--normalize", "-23", "x"}, "--normalize takes its loudness after '=': --normalize=-23"},
         {{"--normalize=+-16", "x"}, "--normalize: '+-16' is not a loudness from -70 to -5 (LUFS)"},
@@ -266,16 +266,15 @@ TEST(QuillonCli, TheConverterNeverOutlivesTheProgram)
         << "the converter went on after its program was killed";
     // Nothing under the output's name, and nothing half-written beside it:
     // only the name's empty claim, which no one holds now.
-    for (const auto &e : fs::directory_iterator(out.path())) {
-        EXPECT_TRUE(IsClaimFileName(e.path().filename().string())) << e.path();
-        EXPECT_EQ(fs::file_size(e.path()), 0u);
+    for (const std::string &name : FilesIn(out.path())) {
+        EXPECT_TRUE(IsClaimFileName(name)) << name;
+        EXPECT_EQ(fs::file_size(out.path() / name), 0u);
     }
     EXPECT_FALSE(fs::exists(out.file("a.MP3")));
     // The next run into the folder takes the name, and leaves nothing else.
     const CliRun next = runCli({"-o", q(out.path().string()), q(a)});
     EXPECT_EQ(next.exitCode, 0) << next.err;
-    EXPECT_EQ(std::distance(fs::directory_iterator(out.path()), {}), 1);
-    EXPECT_TRUE(fs::exists(out.file("a.MP3")));
+    EXPECT_EQ(FilesIn(out.path()), std::vector<std::string>{"a.MP3"});
 }
 
 TEST(QuillonCli, ResultLinesAreOneLineEach)
@@ -337,7 +336,7 @@ TEST(QuillonCli, AMissingFfmpegIsSaidOnce)
     fs::copy_file(Clip("avi"), b);
     auto env = withFfmpeg("/nonexistent/ffmpeg");
     const CliRun run = runCli({"-o", q(out.path().string()), q(a), q(b)}, nullptr, env);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 3) << "the run itself failed";
     EXPECT_EQ(run.err, "quillon-cli: The converter could not be run: cannot run FFmpeg (/nonexistent/ffmpeg): No such "
                        "file or directory\n");
     EXPECT_EQ(run.err.find("Unsupported"), std::string::npos);
@@ -356,11 +355,7 @@ TEST(QuillonCli, TwoRunsIntoOneFolderBothKeepTheirOutput)
     ASSERT_TRUE(first.waitForFinished(60000) && second.waitForFinished(60000));
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    std::vector<std::string> names;
-    for (const auto &e : fs::directory_iterator(out.path()))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"talk(1).MP3", "talk.MP3"}));
+    EXPECT_EQ(FilesIn(out.path()), (std::vector<std::string>{"talk(1).MP3", "talk.MP3"}));
     const double durations =
         FfprobeAudio(out.file("talk.MP3")).duration + FfprobeAudio(out.file("talk(1).MP3")).duration;
     EXPECT_NEAR(durations, 6.0, 0.3); // four seconds and two
@@ -610,7 +605,7 @@ TEST(QuillonCli, OnACaseFoldingDiskASourceIsNeverTheOutputUnderAnotherSpelling)
         EXPECT_EQ(ReadFile(song), sound) << kind;
         EXPECT_TRUE(fs::exists(disk.file("song(1).MP3"))) << kind;
         // Nothing else is left on the disk: no claim, no temporary file.
-        EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 6) << kind;
+        EXPECT_EQ(FilesIn(disk.path()).size(), 6u) << kind;
 
         // A run killed outright leaves nothing that looks like an output
         // (these disks keep no permission bits to mark one), and the next
@@ -635,7 +630,7 @@ TEST(QuillonCli, OnACaseFoldingDiskASourceIsNeverTheOutputUnderAnotherSpelling)
             << kind;
         const CliRun next = runCli({"-q", "-o", q(disk.path()), q(slow)});
         EXPECT_EQ(next.out, "Done\t" + slow + "\t" + disk.file("slow.MP3") + "\t\n") << kind << next.err;
-        EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 8) << kind << ": nothing hidden is left";
+        EXPECT_EQ(FilesIn(disk.path()).size(), 8u) << kind << ": nothing hidden is left";
     }
 }
 
@@ -685,7 +680,7 @@ TEST(QuillonCli, ADamagedOrSilentSourceIsAnErrorThatSaysHowMuchWasRead)
         }
         EXPECT_NE(run.out.find("Done\t" + early + "\t"), std::string::npos) << format << "\n" << run.out << run.err;
         // Nothing but the whole ones is left.
-        EXPECT_EQ(std::distance(fs::directory_iterator(fresh.path()), {}), copied ? 2 : 1) << format;
+        EXPECT_EQ(FilesIn(fresh.path()).size(), copied ? 2u : 1u) << format;
     }
     // A chapter the cut reaches is an Error too; the one before it is Done,
     // the one after was never taken.
@@ -708,7 +703,7 @@ TEST(QuillonCli, ADamagedOrSilentSourceIsAnErrorThatSaysHowMuchWasRead)
         << split.out;
     EXPECT_NE(split.out.find("of 4.0 s of sound could be read: the source is damaged"), std::string::npos) << split.out;
     EXPECT_NE(split.out.find("The chapter 03 - Three was not extracted"), std::string::npos) << split.out;
-    EXPECT_EQ(std::distance(fs::directory_iterator(parts.path()), {}), 1);
+    EXPECT_EQ(FilesIn(parts.path()).size(), 1u);
     const CliRun empty = runCli({"-q", "-f", "wav", "-o", q(out.path().string()), q(silent)});
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_EQ(empty.out.rfind("Error\t" + silent + "\t\t", 0), 0u) << empty.out;
@@ -726,10 +721,10 @@ TEST(QuillonCli, KeepsItsContractWithScripts)
     // All three standard streams closed: the run still works, and ends 0.
     EXPECT_EQ(std::system((cli + o + shellWord(a) + " <&- >&- 2>&-").c_str()), 0);
     EXPECT_TRUE(fs::exists(out.file("a.WAV")));
-    // A write error on standard output fails the run, with a message.
+    // A write error on standard output fails the run itself, with a message.
     const std::string said = outputOf(cli + o + shellWord(a) + " 2>&1 >/dev/full; echo \"exit $?\"");
     EXPECT_NE(said.find("write error on standard output"), std::string::npos) << said;
-    EXPECT_NE(said.find("exit 1"), std::string::npos) << said;
+    EXPECT_NE(said.find("exit 3"), std::string::npos) << said;
 
     // A named pipe is refused at once, with its line.
     const std::string fifo = src.file("pipe.mp4");
@@ -800,11 +795,7 @@ TEST(QuillonCli, NumberedShardsNumberByThePlaceInTheGivenList)
             runCli({"-q", "--numbered", "-f", "wav", "--shard", shard, "-o", q(out.path().string()), q(a), q(bad), q(c), q(d)});
         EXPECT_EQ(run.exitCode, std::string(shard) == "0/2" ? 0 : 1) << shard << run.err;
     }
-    std::vector<std::string> names;
-    for (const auto &e : fs::directory_iterator(out.path()))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"0.WAV", "2.WAV", "3.WAV"}));
+    EXPECT_EQ(FilesIn(out.path()), (std::vector<std::string>{"0.WAV", "2.WAV", "3.WAV"}));
 }
 
 TEST(QuillonCli, EveryTrackOfAnEntryThatFailedHasItsLine)

@@ -416,10 +416,9 @@ TEST(QuillonCliChapters, CopiedPartsHoldTheirOwnPacketsAndPlay)
         ScratchDir into;
         const CliRun run = runCli({"-q", "-f", "original", "--split-chapters", "-o", q(into.path().string()), q(clip)});
         ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-        std::vector<std::string> files;
-        for (const auto &e : fs::directory_iterator(into.path()))
-            files.push_back(e.path().string());
-        std::sort(files.begin(), files.end());
+        std::vector<std::string> files = FilesIn(into.path());
+        for (std::string &name : files)
+            name = into.file(name);
         ASSERT_EQ(files.size(), 3u) << run.out;
         for (size_t k = 0; k < 3; ++k) {
             const auto &[start, end, title] = chapters[k];
@@ -508,13 +507,14 @@ TEST(QuillonCliLoudness, WhatIsWrittenMeetsTheTargetAndTheCeiling)
                                    q(out.path().string()), q(src.file("surround.mkv")), q(src.file("seven.wav")),
                                    q(src.file("clicks.wav"))});
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-        for (const auto &e : fs::directory_iterator(out.path())) {
-            const auto [integrated, peak] = loudnessOf(e.path().string());
-            EXPECT_LE(peak, -1.0) << e.path();
-            if (e.path().stem() == "clicks")
-                EXPECT_LT(std::abs(integrated + 16), std::abs(clicksBefore + 16) / 2) << e.path();
+        for (const std::string &name : FilesIn(out.path())) {
+            const fs::path file = out.path() / name;
+            const auto [integrated, peak] = loudnessOf(file.string());
+            EXPECT_LE(peak, -1.0) << file;
+            if (file.stem() == "clicks")
+                EXPECT_LT(std::abs(integrated + 16), std::abs(clicksBefore + 16) / 2) << file;
             else
-                EXPECT_NEAR(integrated, -16, 1) << e.path();
+                EXPECT_NEAR(integrated, -16, 1) << file;
         }
     }
     // Another target; Original keeps its loudness, and says so.
@@ -563,8 +563,8 @@ TEST(QuillonCliLoudness, EveryChapterAndTrackIsBroughtToTheTarget)
                                q(out.path().string()), q(clip)});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     int files = 0;
-    for (const auto &e : fs::directory_iterator(out.path())) {
-        EXPECT_NEAR(loudnessOf(e.path().string()).first, -16, 1) << e.path();
+    for (const std::string &name : FilesIn(out.path())) {
+        EXPECT_NEAR(loudnessOf(out.file(name)).first, -16, 1) << name;
         ++files;
     }
     EXPECT_EQ(files, 4);

@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include <algorithm>
+
 #include "runner/command_line.h"
 
 #include <QEventLoop>
@@ -317,6 +319,16 @@ std::string outputOf(const std::string &command)
         text.append(buffer, n);
     pclose(pipe);
     return text;
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path &dir)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename() != ".quillon-done")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace quillon::test

@@ -73,6 +73,9 @@ std::string PacedFfmpeg(bool realtime, bool slowProbe);
 void WriteScript(const std::string &path, const std::string &body);
 
 std::string ReadFile(const std::string &path);
+// The names in a folder, sorted, but for the record of what was made there
+// (".quillon-done", which every output folder holds once an output is made).
+std::vector<std::string> FilesIn(const std::filesystem::path &dir);
 // s as one word for the shell.
 std::string shellWord(const std::string &s);
 // What a shell command prints on its standard output.

@@ -1,6 +1,7 @@
 #include "sound_length.h"
 
 #include "child_output.h"
+#include "extract/launcher_notes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -152,7 +153,7 @@ std::string Shortfall(double extracted, double expected)
     // few hundredths of a second either way are the rule. A quarter of a
     // second and half a per cent (timestamps of long recordings drift) is
     // more than that ever comes to, and far less than a cut source loses.
-    if (expected <= 0 || extracted >= expected - (0.25 + expected * 0.005))
+    if (expected <= 0 || extracted >= expected - quillon::LengthTolerance(expected))
         return {};
     char text[200];
     std::snprintf(text, sizeof text, "only %.1f s of %.1f s of sound could be read: the source is damaged",
