@@ -111,6 +111,10 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
     cbSimultaneous = MakeComboBox<TTeSComboBox>(groupBatch, "cbSimultaneous", counts, {144, 20, 57, 22});
     cbSimultaneous->setToolTip(QTr("Window", "How many files are extracted at the same time"));
     MakeLabel(groupBatch, QTr("Window", "Simultaneous extractions:"), 16, 20, cbSimultaneous);
+    checkSkipDone = MakeCheckBox(groupBatch, "checkSkipDone", QTr("Window", "Skip sources already extracted"),
+                                 {210, 21, 176, 20});
+    checkSkipDone->setToolTip(QTr("Window", "A video whose audio file is already there and whole is not extracted "
+                                            "again; a cut one is"));
 
     // The window's look: our light or dark theme, the desktop's preference
     // between them, or a visual style of the user's.
@@ -138,7 +142,7 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
     QWidget *order[] = {edtDirectory,   btnDir,       cbNaming,       checkOverWrite,
                         checkKeepDates, cbFileFormat, ckMono,         cbAudioSampleRate,
                         cbAudioBitRate, cbTrack,      checkNormalize, checkChapters,
-                        cbSimultaneous, Theme_->cbTheme, Theme_->cbThemeVariant};
+                        cbSimultaneous, checkSkipDone, Theme_->cbTheme, Theme_->cbThemeVariant};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     hide();
@@ -190,6 +194,7 @@ void TOptionsPanel::Apply(const OutputOptions &o)
     ckMono->SetChecked(o.Mono);
     cbSimultaneous->setCurrentIndex(SimultaneousWithinRange(o.Simultaneous) - 1);
     checkKeepDates->SetChecked(o.KeepDates);
+    checkSkipDone->SetChecked(o.SkipDone);
     LoudnessTarget = o.LoudnessTarget; // no box shows it: kept as it came
     // A language the list does not offer (chosen in quillon-cli) joins it.
     if (cbTrack->findData(qs(o.Track)) < 0)
@@ -209,6 +214,7 @@ void TOptionsPanel::Fill(OutputOptions &o) const
     o.Simultaneous = cbSimultaneous->currentIndex() + 1;
     o.Track = cbTrack->currentData().toString().toStdString();
     o.KeepDates = checkKeepDates->Checked();
+    o.SkipDone = checkSkipDone->Checked();
 }
 
 void TOptionsPanel::Enter(const std::string &outputDir, int namingMethod, bool overwrite)

@@ -65,7 +65,7 @@ private:
     TTeSEdit *edtDirectory;
     TTeButton *btnDir;
     TTeComboBox *cbNaming;
-    TTeCheckBox *checkOverWrite, *ckMono, *checkKeepDates, *checkNormalize, *checkChapters;
+    TTeCheckBox *checkOverWrite, *ckMono, *checkKeepDates, *checkNormalize, *checkChapters, *checkSkipDone;
     TTeSComboBox *cbFileFormat, *cbAudioSampleRate, *cbAudioBitRate, *cbSimultaneous, *cbTrack;
 };
 

@@ -65,6 +65,8 @@ void SettingsStore::LoadSettings(OutputOptions &o)
         SoundOptionsStored = Profile.ReadString(Section, "bNormalize").has_value();
         o.Normalize = Profile.ReadInteger(Section, "bNormalize", 0) != 0;
         o.SplitChapters = Profile.ReadInteger(Section, "bSplitChapters", 0) != 0;
+        SkipDoneStored = Profile.ReadString(Section, "bSkipDone").has_value();
+        o.SkipDone = Profile.ReadInteger(Section, "bSkipDone", 0) != 0;
         if (const auto target = LoudnessTargetOf(Profile.ReadString(Section, "strLoudnessTarget").value_or("")))
             o.LoudnessTarget = *target;
         // Set by hand only: the window has no box for it.
@@ -114,6 +116,9 @@ void SettingsStore::SaveSettings(const OutputOptions &o)
         keys.emplace_back("strLoudnessTarget", LoudnessTargetText(o.LoudnessTarget));
         keys.emplace_back("bSplitChapters", number(o.SplitChapters ? 1 : 0));
     }
+    SkipDoneStored = SkipDoneStored || o.SkipDone;
+    if (SkipDoneStored)
+        keys.emplace_back("bSkipDone", number(o.SkipDone ? 1 : 0));
     if (Theme != 0 || !ThemeFile.empty()) {
         keys.emplace_back("nTheme", number(Theme));
         keys.emplace_back("strThemeFile", ThemeFile);
