@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/quillon_error.h"
 #include "platform/translation.h"
+#include "runner/command_line.h"
 
 #include <QLocale>
 
@@ -403,7 +404,7 @@ void BatchRunner::ExtractionEnded()
         const std::string reason = made ? std::string() : FailureReason();
         if (!made)
             ReleaseOutput();
-        JudgeByProbe(made, reason);
+        JudgeByProbe(made, reason, !made && RunFault());
     }
 }
 
@@ -433,10 +434,10 @@ bool BatchRunner::RetryNearerTheTarget()
     return true;
 }
 
-void BatchRunner::JudgeByProbe(bool made, const std::string &extractionFailure)
+void BatchRunner::JudgeByProbe(bool made, const std::string &extractionFailure, bool runFault)
 {
     try {
-        Probe.StartProbe(Source, [this, made, extractionFailure](const MediaProbe::Outcome &outcome) {
+        Probe.StartProbe(Source, [this, made, extractionFailure, runFault](const MediaProbe::Outcome &outcome) {
             if (outcome.Error) {
                 EndFailed(outcome.Error);
             } else if (StopRequested) {
@@ -445,7 +446,7 @@ void BatchRunner::JudgeByProbe(bool made, const std::string &extractionFailure)
             } else if (outcome.Passed && made) {
                 TrackDone();
             } else if (outcome.Passed) {
-                EndAs(EntryState::Error, extractionFailure);
+                EndAs(EntryState::Error, extractionFailure, runFault);
             } else {
                 DiscardOutput();
                 EndRejected(RejectionReason(), true);
@@ -532,22 +533,32 @@ void BatchRunner::CheckDone()
         SkipOutput(made);
         return;
     }
-    // Changed since: tagged anew (still whole), or cut. Its own probe says
-    // how long it is.
-    const double length = record->Length;
+    // Changed since: tagged anew (still whole), or cut. Its headers may
+    // still say its whole length (an MP3's frame count): only decoding it
+    // tells how much of it is left.
+    CheckedFile = made;
+    CheckedLength = record->Length;
     try {
-        Probe.StartProbe(made, [this, made, length](const MediaProbe::Outcome &outcome) {
-            if (StopRequested) {
-                EndAs(EntryState::Abort);
-            } else if (outcome.Passed && Session_.Facts().Length >= length - LengthTolerance(length)) {
-                SkipOutput(made);
-            } else {
-                Replaceable = made; // ours, and no longer whole: made again over it
-                StartExtraction();
-            }
-        });
+        StartConverter(Session_.ConverterProgram() + " -vn -i " + QuoteCommandLineArgument(made) +
+                           " -map 0:a:0 -f null -",
+                       &BatchRunner::DecodingEnded);
     } catch (...) {
+        Session_.Parser().ClearProgressTarget();
         EndFailed(std::current_exception());
+    }
+}
+
+void BatchRunner::DecodingEnded()
+{
+    Session_.Parser().ClearProgressTarget();
+    const double read = Session_.Parser().LastPosition();
+    if (StopRequested) {
+        EndAs(EntryState::Abort);
+    } else if (Session_.Runner().LastExitSucceeded() && read >= CheckedLength - LengthTolerance(CheckedLength)) {
+        SkipOutput(CheckedFile);
+    } else {
+        Replaceable = CheckedFile; // ours, and no longer whole: made again over it
+        StartExtraction();
     }
 }
 

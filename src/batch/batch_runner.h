@@ -122,6 +122,8 @@ private:
     // then it is passed over, otherwise extracted.
     void CheckDone();
     void SkipOutput(const std::string &made);
+    // The output a record names changed since: decoded whole, or not.
+    void DecodingEnded();
     // The record key of the output under way: its source's fingerprint and
     // its suffix; "" when the source cannot be read.
     const std::string &Key();
@@ -134,7 +136,8 @@ private:
     // quieter; one whose limiter took more loudness than measured, a little
     // louder. False when there is nothing to mend or it was tried enough.
     bool RetryNearerTheTarget();
-    void JudgeByProbe(bool made, const std::string &extractionFailure);
+    // runFault: the extraction failed for the run's sake (RunFault).
+    void JudgeByProbe(bool made, const std::string &extractionFailure, bool runFault);
     std::string RejectionReason() const;
     std::string FailureReason() const;
     // Whether the file under the output's name is the one the launcher put
@@ -191,6 +194,8 @@ private:
     ConverterOutputParser::InstalledFile Installed; // what the last extraction put under its name
     bool Checked = false;           // the output under way was looked for in the records
     std::string Replaceable;        // a file of the output's own that is no longer whole
+    std::string CheckedFile;        // one that changed, decoded to know
+    double CheckedLength = 0;       // how long it was made
     std::optional<std::string> Fingerprint_; // of the source, read once an entry
     std::string Key_;
     bool AllSkipped = true;         // every output so far was already made

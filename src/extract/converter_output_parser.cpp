@@ -131,6 +131,7 @@ void ConverterOutputParser::BeginRun()
     Messages.clear();
     LauncherFailure_.clear();
     Installed_ = {};
+    LastPosition_ = -1;
     Written_ = {};
     PartWithoutSound_ = false;
     InInputReport = InChapter = InChapterTitle = InLoudnessSummary = false;
@@ -384,6 +385,7 @@ void ConverterOutputParser::ParseLine(const std::string &line)
                 seconds = clockSeconds(begin, end);
             // A position of a thousand years or more is not a position.
             if (seconds && std::fabs(*seconds) < 3.2e10) {
+                LastPosition_ = *seconds;
                 progress = FormatProgress(static_cast<long long>(std::nearbyint(*seconds)), facts.Duration, Separator);
                 fraction = *seconds / facts.Duration;
             }

@@ -71,6 +71,9 @@ public:
     // The launcher found the part it was to extract past the end of the
     // sound track: there is nothing in it.
     bool PartWithoutSound() const { return PartWithoutSound_; }
+    // The position of the last run's last progress line, in seconds: how
+    // much it read; -1 when it told none.
+    double LastPosition() const { return LastPosition_; }
     // The loudness the last run measured, when it ran the loudness filter.
     const LoudnessMeasurement &Loudness() const { return Loudness_; }
 
@@ -87,6 +90,7 @@ private:
     std::deque<std::string> Messages; // the last message lines of the run
     std::string LauncherFailure_;
     InstalledFile Installed_;
+    double LastPosition_ = -1;
     LoudnessMeasurement Written_;
     bool PartWithoutSound_ = false;
     bool InInputReport = false; // between "Input #0" and the outputs' report
