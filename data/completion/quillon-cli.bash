@@ -31,11 +31,16 @@ _quillon_cli()
             _filedir -d
             return
             ;;
-        --from-file | --save-list)
+        --from-file | --save-list | --results)
             _filedir
             return
             ;;
+        --keep-tree)
+            _filedir -d
+            return
+            ;;
         --shard)
+            COMPREPLY=($(compgen -W 'auto' -- "$cur"))
             return
             ;;
     esac
@@ -45,7 +50,8 @@ _quillon_cli()
         COMPREPLY=($(compgen -W '-f --format -r --sample-rate -b --bit-rate -m --mono -t --track
             --normalize --normalize= --no-normalize --split-chapters --no-split-chapters --keep-dates
             --no-keep-dates -o --output-dir --numbered --overwrite -j --jobs --from-file -0 --null
-            --shard --probe --save-list --json -q --quiet -h --help --version' -- "$cur"))
+            --shard --skip-done --keep-tree --results --no-settings --probe --save-list --json -q --quiet -h
+            --help --version' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
         return
     fi

@@ -63,7 +63,8 @@ check() {
     done || exit 1
     [ "$(grep '^Done' "$results" | cut -f3 | tr '[:upper:]' '[:lower:]' | sort -u | wc -l)" = 6 ] ||
         fail "$disk, $what: two entries name one file"
-    [ "$(ls -A "$folder" | grep -c quillon)" = 0 ] || fail "$disk, $what: left $(ls -A "$folder" | grep quillon)"
+    [ "$(ls -A "$folder" | grep -v "^.quillon-done$" | grep -c quillon)" = 0 ] ||
+        fail "$disk, $what: left $(ls -A "$folder" | grep quillon)"
 }
 
 run_on() {
