@@ -242,7 +242,9 @@ void CliFrontEnd::Report(int index, EntryState finalState, const std::vector<Mad
     if (!Quiet && !Terminal)
         std::fprintf(stderr, "quillon-cli: [%d/%d] %s %s\n", index + 1, Eng->Jobs.Count(), state.c_str(),
                      source.c_str());
-    if (!reason.empty())
+    // An output already made is no news to the one who reads the log (a
+    // library run again would fill it); its line and the summary say it.
+    if (!reason.empty() && !NextAlreadyDone)
         std::fprintf(stderr, "quillon-cli: %s: %s\n", source.c_str(), reason.c_str());
     // A line for every file made (one per sound track taken); an entry that
     // is not Done ends with a line of its own.

@@ -363,6 +363,12 @@ CliOptions::Shard SlurmArrayShard(const std::function<const char *(const char *)
     std::optional<int> count = read("SLURM_ARRAY_TASK_COUNT");
     if (!count && last && step > 0)
         count = (*last - *first) / step + 1;
+    // A task submitted again on its own (sbatch --array=3) is an array of
+    // one: it cannot know it was one of ten, and would take the whole list.
+    if (count == 1)
+        throw UsageError(Arg(Tr("Cli", "--shard auto: task %1 is the only task of its Slurm job array (submitted "
+                                       "again on its own?); requeue it in its first array, or give --shard K/N"),
+                             {std::to_string(*task)}));
     CliOptions::Shard shard;
     shard.Index = step > 0 ? (*task - *first) / step : -1;
     shard.Count = count.value_or(0);

@@ -219,7 +219,8 @@ TEST(QuillonCliLibrary, TheExitStatusSaysWhetherARetryCanHelp)
 }
 
 // --shard auto: the task's place in a Slurm job array, whatever its first
-// index and step; no array, or a place outside it, is said.
+// index and step; no array, a place outside it, or a task submitted again as
+// an array of its own, is said.
 TEST(CliOptions, ShardAutoFollowsTheSlurmJobArray)
 {
     using Env = std::map<std::string, std::string>;
@@ -248,7 +249,10 @@ TEST(CliOptions, ShardAutoFollowsTheSlurmJobArray)
         EXPECT_EQ(shard.Count, c.count);
     }
     for (const Env &wrong : {Env{}, Env{{"SLURM_ARRAY_TASK_ID", "5"}, {"SLURM_ARRAY_TASK_MIN", "3"},
-                                        {"SLURM_ARRAY_TASK_STEP", "4"}, {"SLURM_ARRAY_TASK_COUNT", "3"}}})
+                                        {"SLURM_ARRAY_TASK_STEP", "4"}, {"SLURM_ARRAY_TASK_COUNT", "3"}},
+                             // sbatch --array=3 of a task of ten: an array of one.
+                             Env{{"SLURM_ARRAY_TASK_ID", "3"}, {"SLURM_ARRAY_TASK_MIN", "3"},
+                                 {"SLURM_ARRAY_TASK_MAX", "3"}, {"SLURM_ARRAY_TASK_COUNT", "1"}}})
         EXPECT_THROW(shardOf(wrong), UsageError);
     EXPECT_TRUE(ParseCliArguments({"--shard", "auto", "x"}).Sharding->Automatic);
 }
