@@ -51,10 +51,13 @@ void BatchDriver::btnConvertClick()
             std::vector<std::string> untouchable = Jobs.SourcePaths();
             untouchable.insert(untouchable.end(), Produced_.begin(), Produced_.end());
             // The tracks other entries finished while they go on with their
-            // next: no entry may take a name that one of them holds.
+            // next: no entry may take a name that one of them holds. (An idle
+            // runner's are an earlier batch's: a batch run again may replace
+            // them, or find them made.)
             for (const auto &other : Runners)
-                for (const MadeOutput &made : other->Made())
-                    untouchable.push_back(made.Path);
+                if (other->Busy())
+                    for (const MadeOutput &made : other->Made())
+                        untouchable.push_back(made.Path);
             return untouchable;
         };
         runner->OnStarted = [this](BatchRunner &r) { EntryStarted(r); };

@@ -17,6 +17,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 using namespace quillon;
 using namespace quillon::test;
 namespace fs = std::filesystem;
@@ -119,4 +121,55 @@ TEST_F(Window, ALongReasonStaysClearOfTheSizeGripAndIsWholeInTheHint)
     EXPECT_LT(status->TextRoom(1).right(), status->SizeGripRect().left());
     EXPECT_NE(form->StatusLine().toStdString(), reason + "y");
     EXPECT_EQ(form->StatusHint().toStdString(), reason + "y");
+}
+
+// "Skip sources already extracted": a batch run again passes over what the
+// first made whole (the very file stays), makes a cut output again, and the
+// box is kept for the next start. Without it, and replacing, the batch run
+// again replaces the files the first made.
+TEST_F(Window, TheSkipBoxPassesOverWhatIsAlreadyMadeAndIsKept)
+{
+    open();
+    const std::string a = source("mp4", "a.mp4"), b = source("mp4", "b.mp4");
+    drop({a, b});
+    const auto runBatch = [&] {
+        click("btnConvert");
+        ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 30000));
+    };
+    runBatch();
+    const std::string madeA = out.file("a.MP3"), madeB = out.file("b.MP3");
+    ASSERT_TRUE(fs::exists(madeA) && fs::exists(madeB));
+    const auto inodeOf = [](const std::string &path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto inodeA = inodeOf(madeA);
+    const auto wholeSize = fs::file_size(madeB);
+    fs::resize_file(madeB, wholeSize / 3);
+
+    auto *skip = ctl<TTeCheckBox>("checkSkipDone");
+    EXPECT_FALSE(skip->Checked());
+    QTest::mouseClick(skip, Qt::LeftButton, Qt::NoModifier, QPoint(6, skip->height() / 2));
+    EXPECT_TRUE(skip->Checked());
+    runBatch();
+    EXPECT_EQ(progress(), (std::vector<std::string>{"Done", "Done"}));
+    EXPECT_EQ(list()->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+              "Already extracted: its file is there and whole");
+    EXPECT_EQ(inodeOf(madeA), inodeA) << "made again";
+    EXPECT_EQ(fs::file_size(madeB), wholeSize) << "the cut output was not made again";
+    EXPECT_EQ(FilesIn(out.path()), (std::vector<std::string>{"a.MP3", "b.MP3"}));
+    // The batch again, replacing: the earlier batch's files are replaced,
+    // not kept beside new copies.
+    form->OverwriteExisting = true;
+    skip->SetChecked(false);
+    runBatch();
+    EXPECT_EQ(FilesIn(out.path()), (std::vector<std::string>{"a.MP3", "b.MP3"}));
+    EXPECT_NE(inodeOf(madeA), inodeA) << "not made again";
+    skip->SetChecked(true);
+
+    form.reset();
+    EXPECT_NE(ReadFile(programDir.file("strings.ini")).find("bSkipDone=1\r\n"), std::string::npos);
+    open();
+    EXPECT_TRUE(ctl<TTeCheckBox>("checkSkipDone")->Checked());
 }
