@@ -20,6 +20,10 @@
         <translation>Bereit</translation>
     </message>
     <message>
+        <source>The source is not in the folder whose tree the outputs keep: %1</source>
+        <translation>Die Quelle liegt nicht in dem Ordner, dessen Baumstruktur die Ausgaben übernehmen: %1</translation>
+    </message>
+    <message>
         <source>The converter was ended by signal %1 (%2)</source>
         <translation>Der Konverter wurde durch das Signal %1 (%2) beendet</translation>
     </message>
@@ -62,6 +66,10 @@
     <message>
         <source>The converter failed with exit code %1</source>
         <translation>Der Konverter ist mit Exit-Code %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Already extracted: its file is there and whole</source>
+        <translation>Bereits extrahiert: Die Datei ist vorhanden und vollständig</translation>
     </message>
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
@@ -119,8 +127,8 @@
         <translation>%1: „%2“ ist keine Zahl von 1 bis %3</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
-        <translation>%1: „%2“ hat nicht die Form K/N mit 0 &lt;= K &lt; N</translation>
+        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N, or auto</source>
+        <translation>%1: „%2“ ist weder K/N mit 0 &lt;= K &lt; N noch auto</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -155,12 +163,36 @@
         <translation>kein PFAD angegeben (siehe --help)</translation>
     </message>
     <message>
+        <source>--shard auto: this is no task of a Slurm job array (SLURM_ARRAY_TASK_ID is not set); give --shard K/N</source>
+        <translation>--shard auto: Dies ist kein Task eines Slurm-Job-Arrays (SLURM_ARRAY_TASK_ID ist nicht gesetzt); geben Sie --shard K/N an</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 is the only task of its Slurm job array (submitted again on its own?); requeue it in its first array, or give --shard K/N</source>
+        <translation>--shard auto: Task %1 ist der einzige Task seines Slurm-Job-Arrays (einzeln erneut eingereicht?); reihen Sie ihn in seinem ersten Array erneut ein oder geben Sie --shard K/N an</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 of the Slurm job array is no place in it (from %2 by %3, %4 tasks); give --shard K/N</source>
+        <translation>--shard auto: Task %1 hat keinen Platz im Slurm-Job-Array (ab %2 in Schritten von %3, %4 Tasks); geben Sie --shard K/N an</translation>
+    </message>
+    <message>
         <source>--output-dir: no directory at %1</source>
         <translation>--output-dir: kein Ordner unter %1</translation>
     </message>
     <message>
+        <source>--keep-tree: no directory at %1</source>
+        <translation>--keep-tree: kein Ordner unter %1</translation>
+    </message>
+    <message>
         <source>--from-file: cannot read %1: %2</source>
         <translation>--from-file: %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>write error on standard output: %1</source>
@@ -179,6 +211,10 @@
         <translation>strings.ini legt keine Bitrate fest: Verwenden Sie --bit-rate</translation>
     </message>
     <message>
+        <source>nothing to do: shard %1/%2 holds none of the %3 sources</source>
+        <translation>nichts zu tun: Shard %1/%2 enthält keine der %3 Quellen</translation>
+    </message>
+    <message>
         <source>--save-list: %1 is one of the sources; it is not overwritten</source>
         <translation>--save-list: %1 ist eine der Quellen und wird nicht überschrieben</translation>
     </message>
@@ -187,12 +223,24 @@
         <translation>--save-list: %1 existiert und ist keine Listendatei; sie wird nicht überschrieben (--overwrite ersetzt sie)</translation>
     </message>
     <message>
+        <source>--results: cannot append to %1: %2</source>
+        <translation>--results: an %1 kann nichts angehängt werden: %2</translation>
+    </message>
+    <message>
         <source>Not found: %1</source>
         <translation>Nicht gefunden: %1</translation>
     </message>
     <message>
         <source>cannot write the list file %1</source>
         <translation>Listendatei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 Done, %2 already extracted, %3 Error, %4 Abort, in %5</source>
+        <translation>%1 Done, %2 bereits extrahiert, %3 Error, %4 Abort, in %5</translation>
+    </message>
+    <message>
+        <source>--results: not every line could be appended to %1</source>
+        <translation>--results: nicht jede Zeile konnte an %1 angehängt werden</translation>
     </message>
     <message>
         <source>Usage: quillon-cli [options] PATH...
@@ -227,16 +275,27 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
       --no-keep-dates      outputs are dated when they are made
   -o, --output-dir DIR     where the audio files go
       --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
+      --overwrite          replace a source&apos;s existing output files (never
+                           another source&apos;s)
   -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
+                           the run may use, at most 8; 1 to %4)
       --from-file FILE     add the sources listed in FILE, one a line; relative
                            ones are taken from FILE&apos;s folder
   -0, --null               sources read from standard input (PATH -) or
                            --from-file are separated by NULs (find -print0)
       --shard K/N          keep only the sources whose place (from 0) is K
                            modulo N, before anything is probed: N machines
-                           share a library
+                           share a library; --shard auto takes K and N from
+                           a Slurm job array
+      --skip-done          a source whose output is already there and whole
+                           (made by an earlier run, anywhere) is not made
+                           again; a cut one is
+      --keep-tree DIR      each output goes under the output folder at its
+                           source&apos;s folder below DIR
+      --results FILE       also append every result line to FILE (runs at
+                           once, on several hosts, may share it)
+      --no-settings        options not given take the defaults, not
+                           strings.ini
       --probe              admit the sources and print their information;
                            no extraction
       --save-list FILE     write the admitted sources as a list file;
@@ -258,9 +317,12 @@ A tab, line break, carriage return or backslash inside a field is written as
 \t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
+A summary on standard error ends the run.
+Exit status: 0 every source Done (or already done); 1 a source is bad (missing,
+refused, damaged, no sound: another run will not mend it); 2 usage; 3 the run
+itself failed (the converter, the output folder, a full disk: another run
+may succeed); 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143
+SIGTERM).
 </source>
         <translation>Aufruf: quillon-cli [Optionen] PFAD...
 Extrahiert die Tonspur jeder Videodatei. Ein PFAD mit der Endung .lst
@@ -299,9 +361,11 @@ Optionen (fehlende kommen aus den Einstellungen des Fensters, strings.ini):
       --no-keep-dates      Ausgaben erhalten den Zeitpunkt ihrer Erstellung
   -o, --output-dir ORDNER  wohin die Audiodateien geschrieben werden
       --numbered           Ausgaben nach Listenposition 0, 1, 2... benennen
-      --overwrite          vorhandene Ausgabedateien ersetzen
+      --overwrite          die vorhandenen Ausgabedateien einer Quelle ersetzen
+                           (nie die einer anderen Quelle)
   -j, --jobs N             N Dateien gleichzeitig extrahieren (Standard: eine
-                           pro Prozessorkern, höchstens 8; 1 bis %4)
+                           pro Prozessor, den der Lauf nutzen darf, höchstens 8;
+                           1 bis %4)
       --from-file DATEI    die in DATEI aufgeführten Quellen hinzufügen, eine
                            pro Zeile; relative Pfade gelten ab dem Ordner
                            von DATEI
@@ -309,7 +373,19 @@ Optionen (fehlende kommen aus den Einstellungen des Fensters, strings.ini):
                            --from-file sind durch NUL getrennt (find -print0)
       --shard K/N          nur die Quellen behalten, deren Position (ab 0)
                            modulo N gleich K ist, bevor etwas geprüft wird:
-                           N Rechner teilen sich eine Sammlung
+                           N Rechner teilen sich eine Sammlung; --shard auto
+                           nimmt K und N aus einem Slurm-Job-Array
+      --skip-done          eine Quelle, deren Ausgabe schon vorhanden und
+                           vollständig ist (von einem früheren Lauf, gleich wo),
+                           wird nicht erneut erzeugt; eine abgeschnittene schon
+      --keep-tree ORDNER   jede Ausgabe kommt in den Ausgabeordner, an den
+                           Platz, den der Ordner ihrer Quelle unterhalb von
+                           ORDNER hat
+      --results DATEI      zusätzlich jede Ergebniszeile an DATEI anhängen
+                           (gleichzeitige Läufe, auch auf mehreren Rechnern,
+                           dürfen sie sich teilen)
+      --no-settings        nicht angegebene Optionen erhalten die Standardwerte
+                           statt der Werte aus strings.ini
       --probe              die Quellen annehmen und ihre Informationen
                            ausgeben; keine Extraktion
       --save-list DATEI    die angenommenen Quellen als Listendatei
@@ -334,10 +410,13 @@ In einem Feld werden Tabulator, Zeilenumbruch, Wagenrücklauf und Backslash als
 \t, \n, \r bzw. \\ geschrieben, jedes andere Steuerbyte als \xNN.
 Strg+C (oder SIGTERM, SIGHUP) bricht die Stapelverarbeitung ab wie die
 Schaltfläche „Abbrechen“; ein zweites Signal beendet sofort.
-Exit-Status: 0, wenn alle Einträge Done sind und jeder PFAD angenommen wurde;
-1 sonst (ein PFAD oder eine Listenzeile fehlt oder wurde abgewiesen, ein
-Eintrag ist nicht Done, nichts wurde angenommen); 2 bei falschem Aufruf;
-128 + Nummer des Signals nach einer Unterbrechung (130 Strg+C, 143 SIGTERM).
+Eine Zusammenfassung auf der Standardfehlerausgabe beschließt den Lauf.
+Exit-Status: 0, wenn jede Quelle Done ist (oder schon erledigt war); 1, wenn
+eine Quelle unbrauchbar ist (fehlt, abgewiesen, beschädigt, ohne Ton: ein neuer
+Lauf ändert daran nichts); 2 bei falschem Aufruf; 3, wenn der Lauf selbst
+fehlschlug (der Konverter, der Ausgabeordner, ein volles Laufwerk: ein neuer
+Lauf kann gelingen); 128 + Nummer des Signals nach einer Unterbrechung
+(130 Strg+C, 143 SIGTERM).
 </translation>
     </message>
 </context>
@@ -1034,6 +1113,14 @@ quillon-cli extrahiert ohne Fenster; siehe quillon-cli --help.
     <message>
         <source>Simultaneous extractions:</source>
         <translation>Gleichzeitige Extraktionen:</translation>
+    </message>
+    <message>
+        <source>Skip sources already extracted</source>
+        <translation>Extrahierte Quellen überspringen</translation>
+    </message>
+    <message>
+        <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
+        <translation>Ein Video, dessen Audiodatei schon vorhanden und vollständig ist, wird nicht erneut extrahiert; ist die Datei abgeschnitten, schon</translation>
     </message>
     <message>
         <source>Quillon Light</source>

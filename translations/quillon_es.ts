@@ -20,6 +20,10 @@
         <translation>Listo</translation>
     </message>
     <message>
+        <source>The source is not in the folder whose tree the outputs keep: %1</source>
+        <translation>El archivo de origen no está en la carpeta cuyo árbol conservan las salidas: %1</translation>
+    </message>
+    <message>
         <source>The converter was ended by signal %1 (%2)</source>
         <translation>El conversor terminó por la señal %1 (%2)</translation>
     </message>
@@ -62,6 +66,10 @@
     <message>
         <source>The converter failed with exit code %1</source>
         <translation>El conversor falló con el código de salida %1</translation>
+    </message>
+    <message>
+        <source>Already extracted: its file is there and whole</source>
+        <translation>Ya extraído: su archivo existe y está completo</translation>
     </message>
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
@@ -119,8 +127,8 @@
         <translation>%1: &apos;%2&apos; no es un número del 1 al %3</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
-        <translation>%1: &apos;%2&apos; no tiene la forma K/N con 0 &lt;= K &lt; N</translation>
+        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N, or auto</source>
+        <translation>%1: &apos;%2&apos; no tiene la forma K/N con 0 &lt;= K &lt; N ni es auto</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -155,12 +163,36 @@
         <translation>no se indicó ninguna RUTA (consulte --help)</translation>
     </message>
     <message>
+        <source>--shard auto: this is no task of a Slurm job array (SLURM_ARRAY_TASK_ID is not set); give --shard K/N</source>
+        <translation>--shard auto: esto no es una tarea de un job array de Slurm (SLURM_ARRAY_TASK_ID no está definida); indique --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 is the only task of its Slurm job array (submitted again on its own?); requeue it in its first array, or give --shard K/N</source>
+        <translation>--shard auto: la tarea %1 es la única tarea de su job array de Slurm (¿se volvió a enviar sola?); vuelva a ponerla en cola en su primer array o indique --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 of the Slurm job array is no place in it (from %2 by %3, %4 tasks); give --shard K/N</source>
+        <translation>--shard auto: la tarea %1 no tiene lugar en el job array de Slurm (desde %2 con paso %3, %4 tareas); indique --shard K/N</translation>
+    </message>
+    <message>
         <source>--output-dir: no directory at %1</source>
         <translation>--output-dir: no existe la carpeta %1</translation>
     </message>
     <message>
+        <source>--keep-tree: no directory at %1</source>
+        <translation>--keep-tree: no existe la carpeta %1</translation>
+    </message>
+    <message>
         <source>--from-file: cannot read %1: %2</source>
         <translation>--from-file: no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>write error on standard output: %1</source>
@@ -179,6 +211,10 @@
         <translation>strings.ini no indica ninguna tasa de bits: use --bit-rate</translation>
     </message>
     <message>
+        <source>nothing to do: shard %1/%2 holds none of the %3 sources</source>
+        <translation>nada que hacer: la parte %1/%2 no contiene ninguno de los %3 archivos de origen</translation>
+    </message>
+    <message>
         <source>--save-list: %1 is one of the sources; it is not overwritten</source>
         <translation>--save-list: %1 es uno de los archivos de origen; no se sobrescribe</translation>
     </message>
@@ -187,12 +223,24 @@
         <translation>--save-list: %1 existe y no es un archivo de lista; no se sobrescribe (--overwrite lo reemplaza)</translation>
     </message>
     <message>
+        <source>--results: cannot append to %1: %2</source>
+        <translation>--results: no se puede añadir a %1: %2</translation>
+    </message>
+    <message>
         <source>Not found: %1</source>
         <translation>No se encontró: %1</translation>
     </message>
     <message>
         <source>cannot write the list file %1</source>
         <translation>no se puede escribir el archivo de lista %1</translation>
+    </message>
+    <message>
+        <source>%1 Done, %2 already extracted, %3 Error, %4 Abort, in %5</source>
+        <translation>%1 Done, %2 ya extraídos, %3 Error, %4 Abort, en %5</translation>
+    </message>
+    <message>
+        <source>--results: not every line could be appended to %1</source>
+        <translation>--results: no se pudieron añadir todas las líneas a %1</translation>
     </message>
     <message>
         <source>Usage: quillon-cli [options] PATH...
@@ -227,16 +275,27 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
       --no-keep-dates      outputs are dated when they are made
   -o, --output-dir DIR     where the audio files go
       --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
+      --overwrite          replace a source&apos;s existing output files (never
+                           another source&apos;s)
   -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
+                           the run may use, at most 8; 1 to %4)
       --from-file FILE     add the sources listed in FILE, one a line; relative
                            ones are taken from FILE&apos;s folder
   -0, --null               sources read from standard input (PATH -) or
                            --from-file are separated by NULs (find -print0)
       --shard K/N          keep only the sources whose place (from 0) is K
                            modulo N, before anything is probed: N machines
-                           share a library
+                           share a library; --shard auto takes K and N from
+                           a Slurm job array
+      --skip-done          a source whose output is already there and whole
+                           (made by an earlier run, anywhere) is not made
+                           again; a cut one is
+      --keep-tree DIR      each output goes under the output folder at its
+                           source&apos;s folder below DIR
+      --results FILE       also append every result line to FILE (runs at
+                           once, on several hosts, may share it)
+      --no-settings        options not given take the defaults, not
+                           strings.ini
       --probe              admit the sources and print their information;
                            no extraction
       --save-list FILE     write the admitted sources as a list file;
@@ -258,9 +317,12 @@ A tab, line break, carriage return or backslash inside a field is written as
 \t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
+A summary on standard error ends the run.
+Exit status: 0 every source Done (or already done); 1 a source is bad (missing,
+refused, damaged, no sound: another run will not mend it); 2 usage; 3 the run
+itself failed (the converter, the output folder, a full disk: another run
+may succeed); 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143
+SIGTERM).
 </source>
         <translation>Uso: quillon-cli [opciones] RUTA...
 Extrae la pista de audio de cada archivo de vídeo. Las RUTAS que terminan en
@@ -301,16 +363,29 @@ strings.ini):
   -o, --output-dir DIR     carpeta donde se guardan los archivos de audio
       --numbered           nombra los archivos de salida 0, 1, 2... según su
                            posición en la lista
-      --overwrite          reemplaza los archivos de salida existentes
+      --overwrite          reemplaza los archivos de salida existentes de un
+                           origen (nunca los de otro)
   -j, --jobs N             extrae N archivos a la vez (predeterminado: uno por
-                           núcleo del procesador, como máximo 8; de 1 a %4)
+                           procesador que pueda usar la ejecución, como
+                           máximo 8; de 1 a %4)
       --from-file ARCHIVO  añade los archivos que lista ARCHIVO, uno por línea;
                            los relativos parten de la carpeta de ARCHIVO
   -0, --null               los archivos leídos de la entrada estándar (RUTA -)
                            o de --from-file se separan con NUL (find -print0)
       --shard K/N          conserva solo los archivos de origen cuya posición
                            (desde 0) es K módulo N, antes de analizar nada: así
-                           N máquinas se reparten una biblioteca
+                           N máquinas se reparten una biblioteca; --shard auto
+                           toma K y N de un job array de Slurm
+      --skip-done          un origen cuya salida ya existe y está completa
+                           (generada por una ejecución anterior, en cualquier
+                           lugar) no se vuelve a generar; una salida cortada sí
+      --keep-tree DIR      cada salida va bajo la carpeta de salida, en el lugar
+                           que ocupa bajo DIR la carpeta de su origen
+      --results ARCHIVO    añade también cada línea de resultado al final de
+                           ARCHIVO (varias ejecuciones a la vez, en varios
+                           equipos, pueden compartirlo)
+      --no-settings        las opciones no indicadas toman los valores
+                           predeterminados, no los de strings.ini
       --probe              admite los archivos de origen y muestra su
                            información; no extrae nada
       --save-list ARCHIVO  escribe los archivos de origen admitidos como
@@ -334,10 +409,12 @@ Un tabulador, salto de línea, retorno de carro o barra invertida en un campo se
 escribe como \t, \n, \r o \\, y cualquier otro byte de control como \xNN.
 Ctrl+C (o SIGTERM, SIGHUP) detiene el lote como el botón Detener; una segunda
 vez termina de inmediato.
-Estado de salida: 0 si todo es Done y se admitió cada RUTA; 1 en otro caso
-(falta o se rechazó una RUTA o una línea de lista, una entrada no es Done, no
-se admitió nada); 2 error de uso; 128 + el número de la señal si se interrumpe
-(130 Ctrl+C, 143 SIGTERM).
+Un resumen en la salida de error estándar cierra la ejecución.
+Estado de salida: 0 si cada origen es Done (o ya estaba hecho); 1 si un origen
+es defectuoso (falta, se rechazó, está dañado, no tiene audio: otra ejecución no
+lo arreglará); 2 error de uso; 3 si falló la propia ejecución (el conversor, la
+carpeta de salida, un disco lleno: otra ejecución puede funcionar); 128 + el
+número de la señal si se interrumpe (130 Ctrl+C, 143 SIGTERM).
 </translation>
     </message>
 </context>
@@ -1033,6 +1110,14 @@ quillon-cli extrae sin ventana; consulte quillon-cli --help.
     <message>
         <source>Simultaneous extractions:</source>
         <translation>Extracciones simultáneas:</translation>
+    </message>
+    <message>
+        <source>Skip sources already extracted</source>
+        <translation>Omitir orígenes ya extraídos</translation>
+    </message>
+    <message>
+        <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
+        <translation>Un vídeo cuyo archivo de audio ya existe y está completo no se vuelve a extraer; si el archivo está cortado, sí</translation>
     </message>
     <message>
         <source>Quillon Light</source>

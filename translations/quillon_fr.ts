@@ -20,6 +20,10 @@
         <translation>Prêt</translation>
     </message>
     <message>
+        <source>The source is not in the folder whose tree the outputs keep: %1</source>
+        <translation>La source n&apos;est pas dans le dossier dont les sorties reprennent l&apos;arborescence : %1</translation>
+    </message>
+    <message>
         <source>The converter was ended by signal %1 (%2)</source>
         <translation>Le convertisseur a été arrêté par le signal %1 (%2)</translation>
     </message>
@@ -62,6 +66,10 @@
     <message>
         <source>The converter failed with exit code %1</source>
         <translation>Le convertisseur a échoué avec le code de sortie %1</translation>
+    </message>
+    <message>
+        <source>Already extracted: its file is there and whole</source>
+        <translation>Déjà extrait : son fichier existe et est complet</translation>
     </message>
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
@@ -119,8 +127,8 @@
         <translation>%1 : « %2 » n&apos;est pas un nombre de 1 à %3</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
-        <translation>%1 : « %2 » n&apos;est pas de la forme K/N avec 0 &lt;= K &lt; N</translation>
+        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N, or auto</source>
+        <translation>%1 : « %2 » n&apos;est ni de la forme K/N avec 0 &lt;= K &lt; N, ni auto</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -155,12 +163,36 @@
         <translation>aucun CHEMIN indiqué (voir --help)</translation>
     </message>
     <message>
+        <source>--shard auto: this is no task of a Slurm job array (SLURM_ARRAY_TASK_ID is not set); give --shard K/N</source>
+        <translation>--shard auto : ce n&apos;est pas une tâche d&apos;un job array Slurm (SLURM_ARRAY_TASK_ID n&apos;est pas défini) ; indiquez --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 is the only task of its Slurm job array (submitted again on its own?); requeue it in its first array, or give --shard K/N</source>
+        <translation>--shard auto : la tâche %1 est la seule tâche de son job array Slurm (soumise à nouveau toute seule ?) ; remettez-la en file dans son premier job array, ou indiquez --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 of the Slurm job array is no place in it (from %2 by %3, %4 tasks); give --shard K/N</source>
+        <translation>--shard auto : la tâche %1 n&apos;a pas de place dans le job array Slurm (de %2 par pas de %3, %4 tâches) ; indiquez --shard K/N</translation>
+    </message>
+    <message>
         <source>--output-dir: no directory at %1</source>
         <translation>--output-dir : aucun dossier à l&apos;emplacement %1</translation>
     </message>
     <message>
+        <source>--keep-tree: no directory at %1</source>
+        <translation>--keep-tree : aucun dossier à l&apos;emplacement %1</translation>
+    </message>
+    <message>
         <source>--from-file: cannot read %1: %2</source>
         <translation>--from-file : impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>write error on standard output: %1</source>
@@ -179,6 +211,10 @@
         <translation>strings.ini ne définit aucun débit : utilisez --bit-rate</translation>
     </message>
     <message>
+        <source>nothing to do: shard %1/%2 holds none of the %3 sources</source>
+        <translation>rien à faire : la tranche %1/%2 ne contient aucune des %3 sources</translation>
+    </message>
+    <message>
         <source>--save-list: %1 is one of the sources; it is not overwritten</source>
         <translation>--save-list : %1 est l&apos;une des sources ; il n&apos;est pas écrasé</translation>
     </message>
@@ -187,12 +223,24 @@
         <translation>--save-list : %1 existe et n&apos;est pas un fichier de liste ; il n&apos;est pas écrasé (--overwrite le remplace)</translation>
     </message>
     <message>
+        <source>--results: cannot append to %1: %2</source>
+        <translation>--results : impossible d&apos;ajouter à la fin de %1 : %2</translation>
+    </message>
+    <message>
         <source>Not found: %1</source>
         <translation>Introuvable : %1</translation>
     </message>
     <message>
         <source>cannot write the list file %1</source>
         <translation>impossible d&apos;écrire le fichier de liste %1</translation>
+    </message>
+    <message>
+        <source>%1 Done, %2 already extracted, %3 Error, %4 Abort, in %5</source>
+        <translation>%1 Done, %2 déjà extraites, %3 Error, %4 Abort, en %5</translation>
+    </message>
+    <message>
+        <source>--results: not every line could be appended to %1</source>
+        <translation>--results : certaines lignes n&apos;ont pas pu être ajoutées à la fin de %1</translation>
     </message>
     <message>
         <source>Usage: quillon-cli [options] PATH...
@@ -227,16 +275,27 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
       --no-keep-dates      outputs are dated when they are made
   -o, --output-dir DIR     where the audio files go
       --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
+      --overwrite          replace a source&apos;s existing output files (never
+                           another source&apos;s)
   -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
+                           the run may use, at most 8; 1 to %4)
       --from-file FILE     add the sources listed in FILE, one a line; relative
                            ones are taken from FILE&apos;s folder
   -0, --null               sources read from standard input (PATH -) or
                            --from-file are separated by NULs (find -print0)
       --shard K/N          keep only the sources whose place (from 0) is K
                            modulo N, before anything is probed: N machines
-                           share a library
+                           share a library; --shard auto takes K and N from
+                           a Slurm job array
+      --skip-done          a source whose output is already there and whole
+                           (made by an earlier run, anywhere) is not made
+                           again; a cut one is
+      --keep-tree DIR      each output goes under the output folder at its
+                           source&apos;s folder below DIR
+      --results FILE       also append every result line to FILE (runs at
+                           once, on several hosts, may share it)
+      --no-settings        options not given take the defaults, not
+                           strings.ini
       --probe              admit the sources and print their information;
                            no extraction
       --save-list FILE     write the admitted sources as a list file;
@@ -258,9 +317,12 @@ A tab, line break, carriage return or backslash inside a field is written as
 \t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
+A summary on standard error ends the run.
+Exit status: 0 every source Done (or already done); 1 a source is bad (missing,
+refused, damaged, no sound: another run will not mend it); 2 usage; 3 the run
+itself failed (the converter, the output folder, a full disk: another run
+may succeed); 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143
+SIGTERM).
 </source>
         <translation>Utilisation : quillon-cli [options] CHEMIN...
 Extrait la piste audio de chaque fichier vidéo. Un CHEMIN se terminant par
@@ -300,9 +362,11 @@ Options (les manquantes viennent des réglages de la fenêtre, strings.ini) :
   -o, --output-dir RÉP     le dossier où vont les fichiers audio
       --numbered           nommer les sorties 0, 1, 2... selon leur rang
                            dans la liste
-      --overwrite          remplacer les fichiers de sortie existants
+      --overwrite          remplacer les fichiers de sortie existants d&apos;une
+                           source (jamais ceux d&apos;une autre source)
   -j, --jobs N             extraire N fichiers à la fois (par défaut : un par
-                           cœur de processeur, 8 au plus ; de 1 à %4)
+                           processeur que l&apos;exécution peut utiliser, 8 au plus ;
+                           de 1 à %4)
       --from-file FICHIER  ajouter les sources listées dans FICHIER, une par
                            ligne ; les chemins relatifs partent du dossier
                            de FICHIER
@@ -311,7 +375,18 @@ Options (les manquantes viennent des réglages de la fenêtre, strings.ini) :
                            (find -print0)
       --shard K/N          ne garder que les sources dont le rang (depuis 0)
                            vaut K modulo N, avant toute analyse : N machines
-                           se partagent ainsi une bibliothèque
+                           se partagent ainsi une bibliothèque ; --shard auto
+                           prend K et N d&apos;un job array Slurm
+      --skip-done          une source dont la sortie existe déjà et est complète
+                           (produite par une exécution précédente, où que ce
+                           soit) n&apos;est pas refaite ; une sortie tronquée l&apos;est
+      --keep-tree RÉP      chaque sortie va sous le dossier de sortie, à la
+                           place qu&apos;occupe le dossier de sa source sous RÉP
+      --results FICHIER    ajouter aussi chaque ligne de résultat à la fin de
+                           FICHIER (des exécutions simultanées, sur plusieurs
+                           hôtes, peuvent le partager)
+      --no-settings        les options non indiquées prennent les valeurs par
+                           défaut, pas celles de strings.ini
       --probe              accepter les sources et afficher leurs
                            informations ; aucune extraction
       --save-list FICHIER  écrire les sources acceptées dans un fichier de
@@ -336,10 +411,13 @@ Dans un champ, une tabulation, un saut de ligne, un retour chariot ou une barre
 oblique inverse s&apos;écrit \t, \n, \r ou \\, tout autre octet de contrôle en \xNN.
 Ctrl+C (ou SIGTERM, SIGHUP) arrête le traitement comme le bouton Arrêter ; un
 second signal termine immédiatement.
-Code de sortie : 0 si tout est Done et chaque CHEMIN accepté ; 1 sinon (un
-CHEMIN ou une ligne de liste manquant ou refusé, une entrée non Done, rien
-d&apos;accepté) ; 2 erreur d&apos;utilisation ; 128 + le numéro du signal en cas
-d&apos;interruption (130 Ctrl+C, 143 SIGTERM).
+Un résumé sur la sortie d&apos;erreur standard termine l&apos;exécution.
+Code de sortie : 0 si chaque source est Done (ou déjà faite) ; 1 si une source
+est mauvaise (manquante, refusée, endommagée, sans son : une autre exécution n&apos;y
+changera rien) ; 2 erreur d&apos;utilisation ; 3 si l&apos;exécution elle-même a échoué
+(le convertisseur, le dossier de sortie, un disque plein : une autre exécution
+peut réussir) ; 128 + le numéro du signal en cas d&apos;interruption (130 Ctrl+C,
+143 SIGTERM).
 </translation>
     </message>
 </context>
@@ -1036,6 +1114,14 @@ quillon-cli extrait sans fenêtre ; voir quillon-cli --help.
     <message>
         <source>Simultaneous extractions:</source>
         <translation>Extractions simultanées :</translation>
+    </message>
+    <message>
+        <source>Skip sources already extracted</source>
+        <translation>Ignorer les sources déjà extraites</translation>
+    </message>
+    <message>
+        <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
+        <translation>Une vidéo dont le fichier audio existe déjà et est complet n&apos;est pas extraite à nouveau ; si ce fichier est tronqué, elle l&apos;est</translation>
     </message>
     <message>
         <source>Quillon Light</source>

@@ -20,6 +20,10 @@
         <translation>Pronto</translation>
     </message>
     <message>
+        <source>The source is not in the folder whose tree the outputs keep: %1</source>
+        <translation>Il file di origine non è nella cartella di cui i file di destinazione mantengono la struttura: %1</translation>
+    </message>
+    <message>
         <source>The converter was ended by signal %1 (%2)</source>
         <translation>Il convertitore è stato terminato dal segnale %1 (%2)</translation>
     </message>
@@ -62,6 +66,10 @@
     <message>
         <source>The converter failed with exit code %1</source>
         <translation>Il convertitore non è riuscito (codice di uscita %1)</translation>
+    </message>
+    <message>
+        <source>Already extracted: its file is there and whole</source>
+        <translation>Già estratto: il suo file esiste ed è completo</translation>
     </message>
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
@@ -119,8 +127,8 @@
         <translation>%1: &apos;%2&apos; non è un numero da 1 a %3</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
-        <translation>%1: &apos;%2&apos; non è nella forma K/N con 0 &lt;= K &lt; N</translation>
+        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N, or auto</source>
+        <translation>%1: &apos;%2&apos; non è nella forma K/N con 0 &lt;= K &lt; N, né è auto</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -155,12 +163,36 @@
         <translation>nessun PERCORSO indicato (vedere --help)</translation>
     </message>
     <message>
+        <source>--shard auto: this is no task of a Slurm job array (SLURM_ARRAY_TASK_ID is not set); give --shard K/N</source>
+        <translation>--shard auto: questo non è un task di un job array di Slurm (SLURM_ARRAY_TASK_ID non è impostata); indicare --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 is the only task of its Slurm job array (submitted again on its own?); requeue it in its first array, or give --shard K/N</source>
+        <translation>--shard auto: il task %1 è l&apos;unico task del suo job array di Slurm (reinviato da solo?); rimetterlo in coda nel suo primo array, oppure indicare --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 of the Slurm job array is no place in it (from %2 by %3, %4 tasks); give --shard K/N</source>
+        <translation>--shard auto: il task %1 non ha posto nel job array di Slurm (da %2 con passo %3, %4 task); indicare --shard K/N</translation>
+    </message>
+    <message>
         <source>--output-dir: no directory at %1</source>
         <translation>--output-dir: la cartella %1 non esiste</translation>
     </message>
     <message>
+        <source>--keep-tree: no directory at %1</source>
+        <translation>--keep-tree: la cartella %1 non esiste</translation>
+    </message>
+    <message>
         <source>--from-file: cannot read %1: %2</source>
         <translation>--from-file: impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>write error on standard output: %1</source>
@@ -179,6 +211,10 @@
         <translation>strings.ini non specifica alcun bitrate: usare --bit-rate</translation>
     </message>
     <message>
+        <source>nothing to do: shard %1/%2 holds none of the %3 sources</source>
+        <translation>niente da fare: la parte %1/%2 non contiene nessuno dei %3 file di origine</translation>
+    </message>
+    <message>
         <source>--save-list: %1 is one of the sources; it is not overwritten</source>
         <translation>--save-list: %1 è uno dei file di origine; non viene sovrascritto</translation>
     </message>
@@ -187,12 +223,24 @@
         <translation>--save-list: %1 esiste e non è un file di lista; non viene sovrascritto (--overwrite lo sostituisce)</translation>
     </message>
     <message>
+        <source>--results: cannot append to %1: %2</source>
+        <translation>--results: impossibile aggiungere righe a %1: %2</translation>
+    </message>
+    <message>
         <source>Not found: %1</source>
         <translation>Non trovato: %1</translation>
     </message>
     <message>
         <source>cannot write the list file %1</source>
         <translation>impossibile scrivere il file di lista %1</translation>
+    </message>
+    <message>
+        <source>%1 Done, %2 already extracted, %3 Error, %4 Abort, in %5</source>
+        <translation>%1 Done, %2 già estratti, %3 Error, %4 Abort, in %5</translation>
+    </message>
+    <message>
+        <source>--results: not every line could be appended to %1</source>
+        <translation>--results: non è stato possibile aggiungere tutte le righe a %1</translation>
     </message>
     <message>
         <source>Usage: quillon-cli [options] PATH...
@@ -227,16 +275,27 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
       --no-keep-dates      outputs are dated when they are made
   -o, --output-dir DIR     where the audio files go
       --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
+      --overwrite          replace a source&apos;s existing output files (never
+                           another source&apos;s)
   -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
+                           the run may use, at most 8; 1 to %4)
       --from-file FILE     add the sources listed in FILE, one a line; relative
                            ones are taken from FILE&apos;s folder
   -0, --null               sources read from standard input (PATH -) or
                            --from-file are separated by NULs (find -print0)
       --shard K/N          keep only the sources whose place (from 0) is K
                            modulo N, before anything is probed: N machines
-                           share a library
+                           share a library; --shard auto takes K and N from
+                           a Slurm job array
+      --skip-done          a source whose output is already there and whole
+                           (made by an earlier run, anywhere) is not made
+                           again; a cut one is
+      --keep-tree DIR      each output goes under the output folder at its
+                           source&apos;s folder below DIR
+      --results FILE       also append every result line to FILE (runs at
+                           once, on several hosts, may share it)
+      --no-settings        options not given take the defaults, not
+                           strings.ini
       --probe              admit the sources and print their information;
                            no extraction
       --save-list FILE     write the admitted sources as a list file;
@@ -258,9 +317,12 @@ A tab, line break, carriage return or backslash inside a field is written as
 \t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
+A summary on standard error ends the run.
+Exit status: 0 every source Done (or already done); 1 a source is bad (missing,
+refused, damaged, no sound: another run will not mend it); 2 usage; 3 the run
+itself failed (the converter, the output folder, a full disk: another run
+may succeed); 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143
+SIGTERM).
 </source>
         <translation>Uso: quillon-cli [opzioni] PERCORSO...
 Estrae la traccia audio di ogni file video. I PERCORSI che terminano in .lst
@@ -300,16 +362,30 @@ strings.ini):
   -o, --output-dir DIR     la cartella in cui vanno i file audio
       --numbered           numera i file di destinazione 0, 1, 2... secondo la
                            posizione nella lista
-      --overwrite          sostituisce i file di destinazione esistenti
-  -j, --jobs N             estrae N file alla volta (predefinito: uno per core
-                           del processore, al massimo 8; da 1 a %4)
+      --overwrite          sostituisce i file di destinazione esistenti di un
+                           file di origine (mai quelli di un altro)
+  -j, --jobs N             estrae N file alla volta (predefinito: uno per
+                           processore utilizzabile dall&apos;esecuzione, al
+                           massimo 8; da 1 a %4)
       --from-file FILE     aggiunge i file elencati in FILE, uno per riga;
                            quelli relativi partono dalla cartella di FILE
   -0, --null               i file letti dallo standard input (PERCORSO -) o da
                            --from-file sono separati da NUL (find -print0)
       --shard K/N          tiene solo i file di origine la cui posizione (da 0)
                            è K modulo N, prima di analizzare alcunché: così N
-                           macchine si dividono una libreria
+                           macchine si dividono una libreria; --shard auto
+                           prende K e N da un job array di Slurm
+      --skip-done          un file di origine la cui destinazione esiste già ed
+                           è completa (creata da un&apos;esecuzione precedente,
+                           ovunque) non viene rifatto; se è troncata, sì
+      --keep-tree DIR      ogni file di destinazione va sotto la cartella di
+                           destinazione, nella posizione che la cartella del suo
+                           file di origine ha sotto DIR
+      --results FILE       aggiunge anche ogni riga di risultato in fondo a FILE
+                           (più esecuzioni contemporanee, anche su più host,
+                           possono condividerlo)
+      --no-settings        le opzioni non indicate prendono i valori
+                           predefiniti, non quelli di strings.ini
       --probe              ammette i file di origine e ne mostra le
                            informazioni; nessuna estrazione
       --save-list FILE     scrive i file di origine ammessi come file di lista;
@@ -333,10 +409,13 @@ Una tabulazione, un a capo, un ritorno carrello o una barra rovesciata in un
 campo si scrivono come \t, \n, \r o \\, ogni altro byte di controllo come \xNN.
 Ctrl+C (o SIGTERM, SIGHUP) interrompe il batch come il pulsante Interrompi; un
 secondo segnale termina subito.
-Stato di uscita: 0 tutto Done e ogni PERCORSO ammesso; 1 altrimenti (un
-PERCORSO o una riga di lista mancante o rifiutata, una voce non Done, nulla
-ammesso); 2 errore d&apos;uso; 128 + il numero del segnale se interrotto (130
-Ctrl+C, 143 SIGTERM).
+Un riepilogo sullo standard error conclude l&apos;esecuzione.
+Stato di uscita: 0 ogni file di origine Done (o già fatto); 1 un file di origine
+non valido (mancante, rifiutato, danneggiato, senza audio: un&apos;altra esecuzione
+non lo risolverà); 2 errore d&apos;uso; 3 l&apos;esecuzione stessa non è riuscita (il
+convertitore, la cartella di destinazione, un disco pieno: un&apos;altra esecuzione
+può riuscire); 128 + il numero del segnale se interrotto (130 Ctrl+C,
+143 SIGTERM).
 </translation>
     </message>
 </context>
@@ -1032,6 +1111,14 @@ quillon-cli estrae senza finestra; vedere quillon-cli --help.
     <message>
         <source>Simultaneous extractions:</source>
         <translation>Estrazioni simultanee:</translation>
+    </message>
+    <message>
+        <source>Skip sources already extracted</source>
+        <translation>Salta i file già estratti</translation>
+    </message>
+    <message>
+        <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
+        <translation>Un video il cui file audio esiste già ed è completo non viene estratto di nuovo; se il file è troncato, sì</translation>
     </message>
     <message>
         <source>Quillon Light</source>

@@ -20,6 +20,10 @@
         <translation>準備完了</translation>
     </message>
     <message>
+        <source>The source is not in the folder whose tree the outputs keep: %1</source>
+        <translation>ソースが、出力がツリー構造を引き継ぐフォルダーの中にありません: %1</translation>
+    </message>
+    <message>
         <source>The converter was ended by signal %1 (%2)</source>
         <translation>コンバーターがシグナル %1 (%2) で終了しました</translation>
     </message>
@@ -62,6 +66,10 @@
     <message>
         <source>The converter failed with exit code %1</source>
         <translation>コンバーターが失敗しました (終了コード %1)</translation>
+    </message>
+    <message>
+        <source>Already extracted: its file is there and whole</source>
+        <translation>抽出済み: ファイルが既に存在し、完全です</translation>
     </message>
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
@@ -119,8 +127,8 @@
         <translation>%1: 「%2」は 1 から %3 までの数値ではありません</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
-        <translation>%1: 「%2」は 0 &lt;= K &lt; N を満たす K/N ではありません</translation>
+        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N, or auto</source>
+        <translation>%1: 「%2」は 0 &lt;= K &lt; N を満たす K/N でも auto でもありません</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -155,12 +163,36 @@
         <translation>PATH が指定されていません (--help を参照してください)</translation>
     </message>
     <message>
+        <source>--shard auto: this is no task of a Slurm job array (SLURM_ARRAY_TASK_ID is not set); give --shard K/N</source>
+        <translation>--shard auto: これは Slurm ジョブ配列のタスクではありません (SLURM_ARRAY_TASK_ID が設定されていません)。--shard K/N を指定してください</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 is the only task of its Slurm job array (submitted again on its own?); requeue it in its first array, or give --shard K/N</source>
+        <translation>--shard auto: タスク %1 は Slurm ジョブ配列の唯一のタスクです (単独で再投入されましたか?)。最初の配列で再度キューに入れるか、--shard K/N を指定してください</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 of the Slurm job array is no place in it (from %2 by %3, %4 tasks); give --shard K/N</source>
+        <translation>--shard auto: タスク %1 は Slurm ジョブ配列の中に位置がありません (%2 から %3 刻み、%4 タスク)。--shard K/N を指定してください</translation>
+    </message>
+    <message>
         <source>--output-dir: no directory at %1</source>
         <translation>--output-dir: フォルダー %1 が存在しません</translation>
     </message>
     <message>
+        <source>--keep-tree: no directory at %1</source>
+        <translation>--keep-tree: フォルダー %1 が存在しません</translation>
+    </message>
+    <message>
         <source>--from-file: cannot read %1: %2</source>
         <translation>--from-file: %1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>write error on standard output: %1</source>
@@ -179,6 +211,10 @@
         <translation>strings.ini でビットレートが選択されていません。--bit-rate を指定してください</translation>
     </message>
     <message>
+        <source>nothing to do: shard %1/%2 holds none of the %3 sources</source>
+        <translation>何もすることがありません: シャード %1/%2 には %3 個のソースのどれも含まれません</translation>
+    </message>
+    <message>
         <source>--save-list: %1 is one of the sources; it is not overwritten</source>
         <translation>--save-list: %1 はソースファイルの 1 つのため、上書きしません</translation>
     </message>
@@ -187,12 +223,24 @@
         <translation>--save-list: %1 は既に存在し、リストファイルではないため上書きしません (--overwrite で置き換えられます)</translation>
     </message>
     <message>
+        <source>--results: cannot append to %1: %2</source>
+        <translation>--results: %1 に追記できません: %2</translation>
+    </message>
+    <message>
         <source>Not found: %1</source>
         <translation>見つかりません: %1</translation>
     </message>
     <message>
         <source>cannot write the list file %1</source>
         <translation>リストファイル %1 を書き込めません</translation>
+    </message>
+    <message>
+        <source>%1 Done, %2 already extracted, %3 Error, %4 Abort, in %5</source>
+        <translation>Done %1 件、抽出済み %2 件、Error %3 件、Abort %4 件、所要時間 %5</translation>
+    </message>
+    <message>
+        <source>--results: not every line could be appended to %1</source>
+        <translation>--results: %1 にすべての行を追記することはできませんでした</translation>
     </message>
     <message>
         <source>Usage: quillon-cli [options] PATH...
@@ -227,16 +275,27 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
       --no-keep-dates      outputs are dated when they are made
   -o, --output-dir DIR     where the audio files go
       --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
+      --overwrite          replace a source&apos;s existing output files (never
+                           another source&apos;s)
   -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
+                           the run may use, at most 8; 1 to %4)
       --from-file FILE     add the sources listed in FILE, one a line; relative
                            ones are taken from FILE&apos;s folder
   -0, --null               sources read from standard input (PATH -) or
                            --from-file are separated by NULs (find -print0)
       --shard K/N          keep only the sources whose place (from 0) is K
                            modulo N, before anything is probed: N machines
-                           share a library
+                           share a library; --shard auto takes K and N from
+                           a Slurm job array
+      --skip-done          a source whose output is already there and whole
+                           (made by an earlier run, anywhere) is not made
+                           again; a cut one is
+      --keep-tree DIR      each output goes under the output folder at its
+                           source&apos;s folder below DIR
+      --results FILE       also append every result line to FILE (runs at
+                           once, on several hosts, may share it)
+      --no-settings        options not given take the defaults, not
+                           strings.ini
       --probe              admit the sources and print their information;
                            no extraction
       --save-list FILE     write the admitted sources as a list file;
@@ -258,9 +317,12 @@ A tab, line break, carriage return or backslash inside a field is written as
 \t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
+A summary on standard error ends the run.
+Exit status: 0 every source Done (or already done); 1 a source is bad (missing,
+refused, damaged, no sound: another run will not mend it); 2 usage; 3 the run
+itself failed (the converter, the output folder, a full disk: another run
+may succeed); 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143
+SIGTERM).
 </source>
         <translation>使用法: quillon-cli [オプション] PATH...
 各動画ファイルの音声トラックを抽出します。.lst で終わる PATH (大文字と
@@ -299,16 +361,28 @@ PATH はソースです。
       --no-keep-dates      出力の日時は作成した時刻になります
   -o, --output-dir DIR     オーディオファイルの出力フォルダー
       --numbered           出力にリスト内の位置で 0、1、2... と名前を付けます
-      --overwrite          既存の出力ファイルを置き換えます
-  -j, --jobs N             N 個のファイルを同時に抽出します (既定: プロセッサ
-                           コアごとに 1 つ、最大 8。指定できるのは 1 から %4)
+      --overwrite          ソースの既存の出力ファイルを置き換えます
+                           (他のソースの出力ファイルは置き換えません)
+  -j, --jobs N             N 個のファイルを同時に抽出します (既定: この実行で
+                           使えるプロセッサごとに 1 つ、最大 8。指定できるのは
+                           1 から %4)
       --from-file FILE     FILE に 1 行に 1 つずつ記載されたソースを追加します。
                            相対パスは FILE のあるフォルダーを基準にします
   -0, --null               標準入力 (PATH -) または --from-file から読む
                            ソースを NUL で区切ります (find -print0)
       --shard K/N          位置 (0 から) を N で割った余りが K のソースだけを、
                            プローブの前に残します。N 台のマシンでライブラリを
-                           分担できます
+                           分担できます。--shard auto は K と N を
+                           Slurm のジョブ配列から取ります
+      --skip-done          出力が既に存在し完全なソースは作り直しません
+                           (以前の実行で作成された出力なら、場所は問いません)。
+                           途中で切れた出力は作り直します
+      --keep-tree DIR      各出力を、DIR の下でのソースのフォルダーの位置に
+                           合わせて、出力フォルダーの下に置きます
+      --results FILE       すべての結果行を FILE にも追記します
+                           (複数のホストで同時に動く実行どうしでも共有できます)
+      --no-settings        指定しないオプションには、strings.ini ではなく
+                           既定値を使います
       --probe              ソースを受け付けて情報を表示します。
                            抽出はしません
       --save-list FILE     受け付けたソースをリストファイルに書き出します。
@@ -331,10 +405,13 @@ PATH はソースです。
 \t、\n、\r、\\ と、その他の制御バイトは \xNN と書き出されます。
 Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括処理を停止
 します。2 回目ですぐに終了します。
-終了ステータス: 0 はすべて Done で、すべての PATH が受け付けられたとき。
-1 はそれ以外 (PATH やリストの行が存在しないか拒否された、Done でない項目
-がある、何も受け付けられなかった)。2 は使用法の誤り。中断されたときは
-128 + シグナル番号 (Ctrl+C は 130、SIGTERM は 143)。
+実行の最後に、標準エラー出力へ概要を出力します。
+終了ステータス: 0 はすべてのソースが Done (または抽出済み) のとき。
+1 は不良なソースがあるとき (存在しない、拒否された、破損している、
+音声がない。再実行しても直りません)。2 は使用法の誤り。
+3 は実行自体が失敗したとき (コンバーター、出力フォルダー、
+ディスク容量の不足など。再実行すれば成功する可能性があります)。
+中断されたときは 128 + シグナル番号 (Ctrl+C は 130、SIGTERM は 143)。
 </translation>
     </message>
 </context>
@@ -1032,6 +1109,14 @@ quillon-cli はウィンドウなしで抽出します。quillon-cli --help を�
     <message>
         <source>Simultaneous extractions:</source>
         <translation>同時抽出数:</translation>
+    </message>
+    <message>
+        <source>Skip sources already extracted</source>
+        <translation>抽出済みのソースをスキップ</translation>
+    </message>
+    <message>
+        <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
+        <translation>オーディオファイルが既に存在し完全な動画は、再び抽出しません。途中で切れている場合は抽出し直します。</translation>
     </message>
     <message>
         <source>Quillon Light</source>

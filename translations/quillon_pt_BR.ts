@@ -20,6 +20,10 @@
         <translation>Pronto</translation>
     </message>
     <message>
+        <source>The source is not in the folder whose tree the outputs keep: %1</source>
+        <translation>A origem não está na pasta cuja árvore as saídas mantêm: %1</translation>
+    </message>
+    <message>
         <source>The converter was ended by signal %1 (%2)</source>
         <translation>O conversor foi encerrado pelo sinal %1 (%2)</translation>
     </message>
@@ -62,6 +66,10 @@
     <message>
         <source>The converter failed with exit code %1</source>
         <translation>O conversor falhou com o código de saída %1</translation>
+    </message>
+    <message>
+        <source>Already extracted: its file is there and whole</source>
+        <translation>Já extraído: o arquivo existe e está completo</translation>
     </message>
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
@@ -119,8 +127,8 @@
         <translation>%1: “%2” não é um número de 1 a %3</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
-        <translation>%1: “%2” não está na forma K/N com 0 &lt;= K &lt; N</translation>
+        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N, or auto</source>
+        <translation>%1: “%2” não está na forma K/N com 0 &lt;= K &lt; N nem é auto</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -155,12 +163,36 @@
         <translation>nenhum CAMINHO informado (veja --help)</translation>
     </message>
     <message>
+        <source>--shard auto: this is no task of a Slurm job array (SLURM_ARRAY_TASK_ID is not set); give --shard K/N</source>
+        <translation>--shard auto: isto não é uma tarefa de um job array do Slurm (SLURM_ARRAY_TASK_ID não está definida); informe --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 is the only task of its Slurm job array (submitted again on its own?); requeue it in its first array, or give --shard K/N</source>
+        <translation>--shard auto: a tarefa %1 é a única tarefa do seu job array do Slurm (enviada de novo sozinha?); recoloque-a na fila no seu primeiro array ou informe --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 of the Slurm job array is no place in it (from %2 by %3, %4 tasks); give --shard K/N</source>
+        <translation>--shard auto: a tarefa %1 não tem lugar no job array do Slurm (de %2 em passos de %3, %4 tarefas); informe --shard K/N</translation>
+    </message>
+    <message>
         <source>--output-dir: no directory at %1</source>
         <translation>--output-dir: a pasta %1 não existe</translation>
     </message>
     <message>
+        <source>--keep-tree: no directory at %1</source>
+        <translation>--keep-tree: a pasta %1 não existe</translation>
+    </message>
+    <message>
         <source>--from-file: cannot read %1: %2</source>
         <translation>--from-file: não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>write error on standard output: %1</source>
@@ -179,6 +211,10 @@
         <translation>o strings.ini não define uma taxa de bits: use --bit-rate</translation>
     </message>
     <message>
+        <source>nothing to do: shard %1/%2 holds none of the %3 sources</source>
+        <translation>nada a fazer: a parte %1/%2 não contém nenhuma das %3 origens</translation>
+    </message>
+    <message>
         <source>--save-list: %1 is one of the sources; it is not overwritten</source>
         <translation>--save-list: %1 é uma das origens; ele não será sobrescrito</translation>
     </message>
@@ -187,12 +223,24 @@
         <translation>--save-list: %1 existe e não é um arquivo de lista; ele não será sobrescrito (--overwrite o substitui)</translation>
     </message>
     <message>
+        <source>--results: cannot append to %1: %2</source>
+        <translation>--results: não foi possível acrescentar a %1: %2</translation>
+    </message>
+    <message>
         <source>Not found: %1</source>
         <translation>Não encontrado: %1</translation>
     </message>
     <message>
         <source>cannot write the list file %1</source>
         <translation>não foi possível gravar o arquivo de lista %1</translation>
+    </message>
+    <message>
+        <source>%1 Done, %2 already extracted, %3 Error, %4 Abort, in %5</source>
+        <translation>%1 Done, %2 já extraídas, %3 Error, %4 Abort, em %5</translation>
+    </message>
+    <message>
+        <source>--results: not every line could be appended to %1</source>
+        <translation>--results: nem todas as linhas puderam ser acrescentadas a %1</translation>
     </message>
     <message>
         <source>Usage: quillon-cli [options] PATH...
@@ -227,16 +275,27 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
       --no-keep-dates      outputs are dated when they are made
   -o, --output-dir DIR     where the audio files go
       --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
+      --overwrite          replace a source&apos;s existing output files (never
+                           another source&apos;s)
   -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
+                           the run may use, at most 8; 1 to %4)
       --from-file FILE     add the sources listed in FILE, one a line; relative
                            ones are taken from FILE&apos;s folder
   -0, --null               sources read from standard input (PATH -) or
                            --from-file are separated by NULs (find -print0)
       --shard K/N          keep only the sources whose place (from 0) is K
                            modulo N, before anything is probed: N machines
-                           share a library
+                           share a library; --shard auto takes K and N from
+                           a Slurm job array
+      --skip-done          a source whose output is already there and whole
+                           (made by an earlier run, anywhere) is not made
+                           again; a cut one is
+      --keep-tree DIR      each output goes under the output folder at its
+                           source&apos;s folder below DIR
+      --results FILE       also append every result line to FILE (runs at
+                           once, on several hosts, may share it)
+      --no-settings        options not given take the defaults, not
+                           strings.ini
       --probe              admit the sources and print their information;
                            no extraction
       --save-list FILE     write the admitted sources as a list file;
@@ -258,9 +317,12 @@ A tab, line break, carriage return or backslash inside a field is written as
 \t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
+A summary on standard error ends the run.
+Exit status: 0 every source Done (or already done); 1 a source is bad (missing,
+refused, damaged, no sound: another run will not mend it); 2 usage; 3 the run
+itself failed (the converter, the output folder, a full disk: another run
+may succeed); 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143
+SIGTERM).
 </source>
         <translation>Uso: quillon-cli [opções] CAMINHO...
 Extrai a faixa de áudio de cada arquivo de vídeo. CAMINHOs terminados em .lst
@@ -298,16 +360,29 @@ Opções (as omitidas vêm das configurações da janela, strings.ini):
       --no-keep-dates      as saídas ficam com a data em que são criadas
   -o, --output-dir PASTA   onde os arquivos de áudio são gravados
       --numbered           nomear as saídas 0, 1, 2... pela posição na lista
-      --overwrite          substituir arquivos de saída existentes
+      --overwrite          substituir os arquivos de saída existentes de uma
+                           origem (nunca os de outra)
   -j, --jobs N             extrair N arquivos ao mesmo tempo (padrão: um por
-                           núcleo do processador, no máximo 8; de 1 a %4)
+                           processador que a execução pode usar, no máximo 8;
+                           de 1 a %4)
       --from-file ARQUIVO  adicionar as origens listadas em ARQUIVO, uma por
                            linha; as relativas partem da pasta de ARQUIVO
   -0, --null               as origens lidas da entrada padrão (CAMINHO -) ou de
                            --from-file são separadas por NUL (find -print0)
       --shard K/N          manter só as origens cuja posição (a partir de 0) é
                            K módulo N, antes de qualquer análise: assim N
-                           máquinas dividem uma biblioteca
+                           máquinas dividem uma biblioteca; --shard auto obtém
+                           K e N de um job array do Slurm
+      --skip-done          uma origem cuja saída já existe e está completa
+                           (feita por uma execução anterior, em qualquer lugar)
+                           não é refeita; uma saída cortada é
+      --keep-tree PASTA    cada saída vai para dentro da pasta de saída, no
+                           lugar que a pasta da sua origem ocupa abaixo de PASTA
+      --results ARQUIVO    também acrescentar cada linha de resultado a ARQUIVO
+                           (execuções simultâneas, em vários hosts, podem
+                           compartilhá-lo)
+      --no-settings        as opções omitidas usam os valores padrão, não os do
+                           strings.ini
       --probe              admitir as origens e mostrar suas informações; sem
                            extração
       --save-list ARQUIVO  gravar as origens admitidas como arquivo de lista;
@@ -333,10 +408,12 @@ campo são escritas como \t, \n, \r ou \\, e qualquer outro byte de controle
 como \xNN.
 Ctrl+C (ou SIGTERM, SIGHUP) para o lote como o botão Parar; um segundo sinal
 encerra imediatamente.
-Código de saída: 0 tudo Done e todos os CAMINHOs admitidos; 1 caso contrário
-(um CAMINHO ou linha de lista ausente ou recusado, uma tarefa não Done, nada
-admitido); 2 erro de uso; 128 + o número do sinal quando interrompido
-(130 Ctrl+C, 143 SIGTERM).
+Um resumo na saída de erro padrão encerra a execução.
+Código de saída: 0 toda origem Done (ou já feita); 1 uma origem com problema
+(ausente, recusada, danificada, sem áudio: outra execução não vai resolver);
+2 erro de uso; 3 a própria execução falhou (o conversor, a pasta de saída, um
+disco cheio: outra execução pode dar certo); 128 + o número do sinal quando
+interrompido (130 Ctrl+C, 143 SIGTERM).
 </translation>
     </message>
 </context>
@@ -1032,6 +1109,14 @@ O quillon-cli extrai sem janela; veja quillon-cli --help.
     <message>
         <source>Simultaneous extractions:</source>
         <translation>Extrações simultâneas:</translation>
+    </message>
+    <message>
+        <source>Skip sources already extracted</source>
+        <translation>Pular vídeos já extraídos</translation>
+    </message>
+    <message>
+        <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
+        <translation>Um vídeo cujo arquivo de áudio já existe e está completo não é extraído de novo; se o arquivo estiver cortado, é</translation>
     </message>
     <message>
         <source>Quillon Light</source>

@@ -20,6 +20,10 @@
         <translation>Готов</translation>
     </message>
     <message>
+        <source>The source is not in the folder whose tree the outputs keep: %1</source>
+        <translation>Источник находится вне папки, структуру которой сохраняют выходные файлы: %1</translation>
+    </message>
+    <message>
         <source>The converter was ended by signal %1 (%2)</source>
         <translation>Конвертер завершён сигналом %1 (%2)</translation>
     </message>
@@ -62,6 +66,10 @@
     <message>
         <source>The converter failed with exit code %1</source>
         <translation>Конвертер завершился с ошибкой, код выхода %1</translation>
+    </message>
+    <message>
+        <source>Already extracted: its file is there and whole</source>
+        <translation>Уже извлечено: файл существует и цел</translation>
     </message>
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
@@ -119,8 +127,8 @@
         <translation>%1: «%2» — не число от 1 до %3</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
-        <translation>%1: «%2» не имеет вида K/N, где 0 &lt;= K &lt; N</translation>
+        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N, or auto</source>
+        <translation>%1: «%2» не имеет вида K/N, где 0 &lt;= K &lt; N, и не равно auto</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -155,12 +163,36 @@
         <translation>не указан ни один ПУТЬ (см. --help)</translation>
     </message>
     <message>
+        <source>--shard auto: this is no task of a Slurm job array (SLURM_ARRAY_TASK_ID is not set); give --shard K/N</source>
+        <translation>--shard auto: это не задача массива заданий Slurm (SLURM_ARRAY_TASK_ID не задана); укажите --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 is the only task of its Slurm job array (submitted again on its own?); requeue it in its first array, or give --shard K/N</source>
+        <translation>--shard auto: задача %1 — единственная задача своего массива заданий Slurm (отправлена повторно отдельно?); верните её в очередь в её первом массиве или укажите --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 of the Slurm job array is no place in it (from %2 by %3, %4 tasks); give --shard K/N</source>
+        <translation>--shard auto: задаче %1 нет места в массиве заданий Slurm (от %2 с шагом %3, задач: %4); укажите --shard K/N</translation>
+    </message>
+    <message>
         <source>--output-dir: no directory at %1</source>
         <translation>--output-dir: папка %1 не существует</translation>
     </message>
     <message>
+        <source>--keep-tree: no directory at %1</source>
+        <translation>--keep-tree: папка %1 не существует</translation>
+    </message>
+    <message>
         <source>--from-file: cannot read %1: %2</source>
         <translation>--from-file: не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>write error on standard output: %1</source>
@@ -179,6 +211,10 @@
         <translation>в strings.ini не выбран битрейт: укажите --bit-rate</translation>
     </message>
     <message>
+        <source>nothing to do: shard %1/%2 holds none of the %3 sources</source>
+        <translation>нечего делать: в части %1/%2 нет ни одного источника (всего источников: %3)</translation>
+    </message>
+    <message>
         <source>--save-list: %1 is one of the sources; it is not overwritten</source>
         <translation>--save-list: %1 — один из источников; он не будет перезаписан</translation>
     </message>
@@ -187,12 +223,24 @@
         <translation>--save-list: %1 существует и не является файлом списка; он не будет перезаписан (--overwrite заменит его)</translation>
     </message>
     <message>
+        <source>--results: cannot append to %1: %2</source>
+        <translation>--results: не удалось дописать в %1: %2</translation>
+    </message>
+    <message>
         <source>Not found: %1</source>
         <translation>Не найдено: %1</translation>
     </message>
     <message>
         <source>cannot write the list file %1</source>
         <translation>не удалось записать файл списка %1</translation>
+    </message>
+    <message>
+        <source>%1 Done, %2 already extracted, %3 Error, %4 Abort, in %5</source>
+        <translation>Done: %1, уже извлечено: %2, Error: %3, Abort: %4, время: %5</translation>
+    </message>
+    <message>
+        <source>--results: not every line could be appended to %1</source>
+        <translation>--results: не все строки удалось дописать в %1</translation>
     </message>
     <message>
         <source>Usage: quillon-cli [options] PATH...
@@ -227,16 +275,27 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
       --no-keep-dates      outputs are dated when they are made
   -o, --output-dir DIR     where the audio files go
       --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
+      --overwrite          replace a source&apos;s existing output files (never
+                           another source&apos;s)
   -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
+                           the run may use, at most 8; 1 to %4)
       --from-file FILE     add the sources listed in FILE, one a line; relative
                            ones are taken from FILE&apos;s folder
   -0, --null               sources read from standard input (PATH -) or
                            --from-file are separated by NULs (find -print0)
       --shard K/N          keep only the sources whose place (from 0) is K
                            modulo N, before anything is probed: N machines
-                           share a library
+                           share a library; --shard auto takes K and N from
+                           a Slurm job array
+      --skip-done          a source whose output is already there and whole
+                           (made by an earlier run, anywhere) is not made
+                           again; a cut one is
+      --keep-tree DIR      each output goes under the output folder at its
+                           source&apos;s folder below DIR
+      --results FILE       also append every result line to FILE (runs at
+                           once, on several hosts, may share it)
+      --no-settings        options not given take the defaults, not
+                           strings.ini
       --probe              admit the sources and print their information;
                            no extraction
       --save-list FILE     write the admitted sources as a list file;
@@ -258,9 +317,12 @@ A tab, line break, carriage return or backslash inside a field is written as
 \t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
+A summary on standard error ends the run.
+Exit status: 0 every source Done (or already done); 1 a source is bad (missing,
+refused, damaged, no sound: another run will not mend it); 2 usage; 3 the run
+itself failed (the converter, the output folder, a full disk: another run
+may succeed); 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143
+SIGTERM).
 </source>
         <translation>Использование: quillon-cli [параметры] ПУТЬ...
 Извлекает звуковую дорожку из каждого видеофайла. ПУТИ с окончанием .lst
@@ -297,9 +359,11 @@ line missing or refused, an entry not Done, nothing admitted); 2 usage;
       --no-keep-dates      выходные файлы получают время своего создания
   -o, --output-dir ПАПКА   куда записывать аудиофайлы
       --numbered           называть выходные файлы 0, 1, 2... по месту в списке
-      --overwrite          заменять существующие выходные файлы
+      --overwrite          заменять существующие выходные файлы источника (но
+                           никогда не файлы другого источника)
   -j, --jobs N             извлекать N файлов одновременно (по умолчанию по
-                           одному на ядро процессора, не более 8; от 1 до %4)
+                           одному на процессор, доступный запуску, не более 8;
+                           от 1 до %4)
       --from-file ФАЙЛ     добавить источники, перечисленные в ФАЙЛЕ, по одному
                            на строку; относительные пути отсчитываются от
                            папки ФАЙЛА
@@ -307,7 +371,19 @@ line missing or refused, an entry not Done, nothing admitted); 2 usage;
                            --from-file разделены символами NUL (find -print0)
       --shard K/N          оставить только источники, чей номер (с 0) равен K
                            по модулю N, до какой-либо проверки: так N машин
-                           делят между собой одну библиотеку
+                           делят между собой одну библиотеку; --shard auto берёт
+                           K и N из массива заданий Slurm
+      --skip-done          источник, чей выходной файл уже существует и цел
+                           (создан прежним запуском, где угодно), не создаётся
+                           заново; обрезанный — создаётся
+      --keep-tree ПАПКА    каждый выходной файл помещается в выходную папку по
+                           тому же пути, по которому папка его источника лежит
+                           внутри ПАПКИ
+      --results ФАЙЛ       также дописывать каждую строку результата в ФАЙЛ (его
+                           могут делить одновременные запуски, в том числе на
+                           разных узлах)
+      --no-settings        незаданные параметры берут значения по умолчанию, а
+                           не из strings.ini
       --probe              принять источники и вывести сведения о них; без
                            извлечения
       --save-list ФАЙЛ     записать принятые источники в файл списка; без
@@ -332,10 +408,12 @@ line missing or refused, an entry not Done, nothing admitted); 2 usage;
 записываются как \t, \n, \r и \\, любой другой управляющий байт — как \xNN.
 Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как кнопка «Стоп»; второй
 сигнал завершает программу сразу.
-Код выхода: 0 — все задания Done и все ПУТИ приняты; 1 — в остальных случаях
-(ПУТЬ или строка списка отсутствует или отклонена, задание не Done, ничего
-не принято); 2 — ошибка в параметрах; 128 + номер сигнала при прерывании
-(130 — Ctrl+C, 143 — SIGTERM).
+Запуск завершается сводкой на стандартном выводе ошибок.
+Код выхода: 0 — каждый источник Done (или уже извлечён); 1 — плохой источник
+(отсутствует, отклонён, повреждён, без звука: повторный запуск не поможет);
+2 — ошибка в параметрах; 3 — сбой самого запуска (конвертер, выходная папка,
+переполненный диск: повторный запуск может удаться); 128 + номер сигнала при
+прерывании (130 — Ctrl+C, 143 — SIGTERM).
 </translation>
     </message>
 </context>
@@ -1031,6 +1109,14 @@ quillon-cli извлекает звук без окна; см. quillon-cli --hel
     <message>
         <source>Simultaneous extractions:</source>
         <translation>Файлов одновременно:</translation>
+    </message>
+    <message>
+        <source>Skip sources already extracted</source>
+        <translation>Пропускать уже извлечённые</translation>
+    </message>
+    <message>
+        <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
+        <translation>Видео, чей аудиофайл уже существует и цел, не извлекается повторно; если файл обрезан — извлекается</translation>
     </message>
     <message>
         <source>Quillon Light</source>

@@ -20,6 +20,10 @@
         <translation>就绪</translation>
     </message>
     <message>
+        <source>The source is not in the folder whose tree the outputs keep: %1</source>
+        <translation>源文件不在输出文件沿用其目录结构的文件夹中：%1</translation>
+    </message>
+    <message>
         <source>The converter was ended by signal %1 (%2)</source>
         <translation>转换器被信号 %1（%2）终止</translation>
     </message>
@@ -62,6 +66,10 @@
     <message>
         <source>The converter failed with exit code %1</source>
         <translation>转换器运行失败，退出代码 %1</translation>
+    </message>
+    <message>
+        <source>Already extracted: its file is there and whole</source>
+        <translation>已提取过：其文件已存在且完整</translation>
     </message>
     <message>
         <source>The converter said nothing for %1 s and was stopped</source>
@@ -119,8 +127,8 @@
         <translation>%1：“%2”不是 1 到 %3 之间的数字</translation>
     </message>
     <message>
-        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N</source>
-        <translation>%1：“%2”不是满足 0 &lt;= K &lt; N 的 K/N</translation>
+        <source>%1: &apos;%2&apos; is not K/N with 0 &lt;= K &lt; N, or auto</source>
+        <translation>%1：“%2”既不是满足 0 &lt;= K &lt; N 的 K/N，也不是 auto</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -155,12 +163,36 @@
         <translation>未指定 PATH（参见 --help）</translation>
     </message>
     <message>
+        <source>--shard auto: this is no task of a Slurm job array (SLURM_ARRAY_TASK_ID is not set); give --shard K/N</source>
+        <translation>--shard auto：这不是 Slurm 作业数组中的任务（未设置 SLURM_ARRAY_TASK_ID）；请使用 --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 is the only task of its Slurm job array (submitted again on its own?); requeue it in its first array, or give --shard K/N</source>
+        <translation>--shard auto：任务 %1 是其 Slurm 作业数组中唯一的任务（是否被单独重新提交？）；请在它最初的数组中将其重新排队，或使用 --shard K/N</translation>
+    </message>
+    <message>
+        <source>--shard auto: task %1 of the Slurm job array is no place in it (from %2 by %3, %4 tasks); give --shard K/N</source>
+        <translation>--shard auto：任务 %1 在 Slurm 作业数组中没有对应的位置（从 %2 起，步长 %3，共 %4 个任务）；请使用 --shard K/N</translation>
+    </message>
+    <message>
         <source>--output-dir: no directory at %1</source>
         <translation>--output-dir：文件夹 %1 不存在</translation>
     </message>
     <message>
+        <source>--keep-tree: no directory at %1</source>
+        <translation>--keep-tree：文件夹 %1 不存在</translation>
+    </message>
+    <message>
         <source>--from-file: cannot read %1: %2</source>
         <translation>--from-file：无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>write error on standard output: %1</source>
@@ -179,6 +211,10 @@
         <translation>strings.ini 未选择比特率：请使用 --bit-rate</translation>
     </message>
     <message>
+        <source>nothing to do: shard %1/%2 holds none of the %3 sources</source>
+        <translation>无事可做：分片 %1/%2 不含 %3 个源文件中的任何一个</translation>
+    </message>
+    <message>
         <source>--save-list: %1 is one of the sources; it is not overwritten</source>
         <translation>--save-list：%1 是源文件之一，不会覆盖它</translation>
     </message>
@@ -187,12 +223,24 @@
         <translation>--save-list：%1 已存在且不是列表文件，不会覆盖它（使用 --overwrite 可替换）</translation>
     </message>
     <message>
+        <source>--results: cannot append to %1: %2</source>
+        <translation>--results：无法追加到 %1：%2</translation>
+    </message>
+    <message>
         <source>Not found: %1</source>
         <translation>未找到：%1</translation>
     </message>
     <message>
         <source>cannot write the list file %1</source>
         <translation>无法写入列表文件 %1</translation>
+    </message>
+    <message>
+        <source>%1 Done, %2 already extracted, %3 Error, %4 Abort, in %5</source>
+        <translation>Done %1 个，已提取过 %2 个，Error %3 个，Abort %4 个，用时 %5</translation>
+    </message>
+    <message>
+        <source>--results: not every line could be appended to %1</source>
+        <translation>--results：未能将所有行追加到 %1</translation>
     </message>
     <message>
         <source>Usage: quillon-cli [options] PATH...
@@ -227,16 +275,27 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
       --no-keep-dates      outputs are dated when they are made
   -o, --output-dir DIR     where the audio files go
       --numbered           name outputs 0, 1, 2... by list position
-      --overwrite          replace existing output files
+      --overwrite          replace a source&apos;s existing output files (never
+                           another source&apos;s)
   -j, --jobs N             extract N files at once (default: one per processor
-                           core, at most 8; 1 to %4)
+                           the run may use, at most 8; 1 to %4)
       --from-file FILE     add the sources listed in FILE, one a line; relative
                            ones are taken from FILE&apos;s folder
   -0, --null               sources read from standard input (PATH -) or
                            --from-file are separated by NULs (find -print0)
       --shard K/N          keep only the sources whose place (from 0) is K
                            modulo N, before anything is probed: N machines
-                           share a library
+                           share a library; --shard auto takes K and N from
+                           a Slurm job array
+      --skip-done          a source whose output is already there and whole
+                           (made by an earlier run, anywhere) is not made
+                           again; a cut one is
+      --keep-tree DIR      each output goes under the output folder at its
+                           source&apos;s folder below DIR
+      --results FILE       also append every result line to FILE (runs at
+                           once, on several hosts, may share it)
+      --no-settings        options not given take the defaults, not
+                           strings.ini
       --probe              admit the sources and print their information;
                            no extraction
       --save-list FILE     write the admitted sources as a list file;
@@ -258,9 +317,12 @@ A tab, line break, carriage return or backslash inside a field is written as
 \t, \n, \r or \\, any other control byte as \xNN.
 Ctrl+C (or SIGTERM, SIGHUP) stops the batch as the Stop button does; a second
 one ends at once.
-Exit status: 0 all Done and every PATH admitted; 1 otherwise (a PATH or list
-line missing or refused, an entry not Done, nothing admitted); 2 usage;
-128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143 SIGTERM).
+A summary on standard error ends the run.
+Exit status: 0 every source Done (or already done); 1 a source is bad (missing,
+refused, damaged, no sound: another run will not mend it); 2 usage; 3 the run
+itself failed (the converter, the output folder, a full disk: another run
+may succeed); 128 + the signal&apos;s number when interrupted (130 Ctrl+C, 143
+SIGTERM).
 </source>
         <translation>用法：quillon-cli [选项] PATH...
 提取每个视频文件的音轨。以 .lst 结尾（不区分大小写）的 PATH 是列表文件，
@@ -293,15 +355,23 @@ line missing or refused, an entry not Done, nothing admitted); 2 usage;
       --no-keep-dates      输出文件的日期为其生成时间
   -o, --output-dir DIR     音频文件的输出文件夹
       --numbered           按列表中的位置将输出文件命名为 0、1、2...
-      --overwrite          替换已有的输出文件
-  -j, --jobs N             同时提取 N 个文件（默认：每个处理器核心一个，
-                           最多 8 个；可为 1 到 %4）
+      --overwrite          替换某个源文件已有的输出文件（绝不替换其他源文件的）
+  -j, --jobs N             同时提取 N 个文件（默认：本次运行可用的
+                           每个处理器一个，最多 8 个；可为 1 到 %4）
       --from-file FILE     加入 FILE 中列出的源文件，每行一个；相对路径
                            以 FILE 所在的文件夹为准
   -0, --null               从标准输入（PATH -）或 --from-file 读取的源文件
                            以 NUL 分隔（find -print0）
       --shard K/N          在探测之前只保留位置（从 0 起）模 N 余 K 的源文件：
-                           N 台机器可分担同一个媒体库
+                           N 台机器可分担同一个媒体库；
+                           --shard auto 从 Slurm 作业数组取得 K 和 N
+      --skip-done          若源文件的输出文件已存在且完整（由之前某次运行生成，
+                           无论在何处），则不再重新生成；输出不完整的会重新生成
+      --keep-tree DIR      按源文件所在文件夹相对于 DIR 的位置，将每个输出文件
+                           放入输出文件夹下的相应位置
+      --results FILE       也将每条结果行追加到 FILE（同时进行的多次运行，
+                           即使在多台主机上，也可共用它）
+      --no-settings        未指定的选项取默认值，而不是 strings.ini 中的值
       --probe              接纳源文件并输出其信息；
                            不提取
       --save-list FILE     将接纳的源文件写为列表文件；
@@ -322,8 +392,11 @@ REASON 说明 Error 的原因，或 Done 条目未能照办之处。
 其他控制字节写作 \xNN。
 Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；第二次则立即
 结束。
-退出状态：0 表示全部 Done 且每个 PATH 都被接纳；1 表示其他情况（有 PATH 或
-列表行缺失或被拒绝、有条目未 Done、没有接纳任何内容）；2 表示用法错误；
+运行结束时在标准错误输出一份摘要。
+退出状态：0 表示每个源文件都为 Done（或已提取过）；
+1 表示有源文件有问题（缺失、被拒绝、已损坏、没有声音：
+再次运行也无法解决）；2 表示用法错误；
+3 表示运行本身失败（转换器、输出文件夹、磁盘已满等：再次运行可能成功）；
 被中断时为 128 + 信号编号（Ctrl+C 为 130，SIGTERM 为 143）。
 </translation>
     </message>
@@ -1018,6 +1091,14 @@ quillon-cli 无需窗口即可提取；请参阅 quillon-cli --help。
     <message>
         <source>Simultaneous extractions:</source>
         <translation>同时提取数：</translation>
+    </message>
+    <message>
+        <source>Skip sources already extracted</source>
+        <translation>跳过已提取的源文件</translation>
+    </message>
+    <message>
+        <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
+        <translation>音频文件已存在且完整的视频不再重新提取；文件不完整的则重新提取</translation>
     </message>
     <message>
         <source>Quillon Light</source>
