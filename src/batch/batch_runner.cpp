@@ -24,9 +24,10 @@ namespace {
 // before the written file is measured: lossy encoders lift peaks by a dB or
 // two, lossless formats only by rounding.
 constexpr double LossyPeakRoom = 3.0, LosslessPeakRoom = 0.5;
-// How often an output is made again, to bring it under the ceiling or
-// nearer the target.
-constexpr int MaxPeakAttempts = 4;
+// How often an output is made again to bring it under the ceiling, and how
+// often (of those) to bring it nearer the target. A step nearer the target
+// may lift the peaks again, so the ceiling keeps attempts of its own.
+constexpr int MaxPeakAttempts = 6, MaxTargetAttempts = 2;
 // No gain lifts a recording more than this, however quiet it measures
 // between its clicks.
 constexpr double MaxLimitedGain = 40;
@@ -51,7 +52,7 @@ void BatchRunner::Begin(int index, const OutputOptions &options, bool probeFirst
     Step = Reached = 0;
     Measuring = Measured = false;
     Gain.reset();
-    Attempts = 0;
+    Attempts = TargetAttempts = 0;
     Checked = false;
     Replaceable.clear();
     Fingerprint_.reset();
@@ -210,7 +211,7 @@ void BatchRunner::StartExtraction()
             const double room = LossyFormat(format) ? LossyPeakRoom : LosslessPeakRoom;
             if (Gain->ExpectedPeak > LoudnessPeakCeiling - room)
                 check.Ceiling = LoudnessPeakCeiling;
-            if (Gain->Limit && Attempts < MaxPeakAttempts)
+            if (Gain->Limit && TargetAttempts < MaxTargetAttempts)
                 check.Target = Options.LoudnessTarget;
         }
         const std::string input = ConverterInput();
@@ -295,7 +296,7 @@ void BatchRunner::MeasuringEnded()
     }
     Gain = LoudnessGainFor(measured, Options.LoudnessTarget);
     Measured = true;
-    Attempts = 0;
+    Attempts = TargetAttempts = 0;
     if (!Gain) // silence: there is nothing to bring up
         AddNotice(Tr("Batch", "Silence has no loudness to normalise: left as it is"));
     StartExtraction();
@@ -414,17 +415,19 @@ bool BatchRunner::RetryNearerTheTarget()
     if (!Gain || !written.Whole() || Attempts >= MaxPeakAttempts)
         return false;
     if (written.TruePeak > LoudnessPeakCeiling) {
-        // Quieter by what the peak is over, and a little more: the encoder
-        // rounds again.
-        const double over = written.TruePeak - LoudnessPeakCeiling + 0.3;
+        // Quieter by what the peak is over, and a little more each time: the
+        // encoder rounds again, and a lossy one overshoots by chance.
+        const double over = written.TruePeak - LoudnessPeakCeiling + 0.3 * (Attempts + 1);
         if (Gain->Limit)
             *Gain->Limit -= over;
         else
             Gain->Gain -= over;
-    } else if (Gain->Limit && std::fabs(written.Integrated - Options.LoudnessTarget) > LoudnessTolerance) {
+    } else if (Gain->Limit && TargetAttempts < MaxTargetAttempts &&
+               std::fabs(written.Integrated - Options.LoudnessTarget) > LoudnessTolerance) {
         // The peaks held down, what is left is louder or quieter than
         // measured: the gain goes by the difference, the limiter stays.
         Gain->Gain = std::min(Gain->Gain + Options.LoudnessTarget - written.Integrated, MaxLimitedGain);
+        ++TargetAttempts;
     } else {
         return false;
     }
@@ -588,7 +591,7 @@ void BatchRunner::NextOutput()
 {
     Measured = false;
     Gain.reset();
-    Attempts = 0;
+    Attempts = TargetAttempts = 0;
     Checked = false;
     Replaceable.clear();
     if (++Step < Plan.size() && !StopRequested)

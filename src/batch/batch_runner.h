@@ -188,6 +188,7 @@ private:
     bool Measured = false;    // its loudness is known: Gain holds what it asks for
     std::optional<LoudnessGain> Gain; // none for silence
     int Attempts = 0;         // of the output under way, under the peak ceiling
+    int TargetAttempts = 0;   // of those, nearer the loudness target
     size_t Step = 0;          // the one under way
     size_t Reached = 0;                      // the last one whose turn came
     std::vector<MadeOutput> Made_;           // the finished ones' files
