@@ -759,6 +759,14 @@ Lauf kann gelingen); 128 + Nummer des Signals nach einer Unterbrechung
 <context>
     <name>Window</name>
     <message>
+        <source>Reading videos: %1 of %2</source>
+        <translation>Videos werden gelesen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Reading videos: %1 of %2 (Extract waits for them)</source>
+        <translation>Videos werden gelesen: %1 von %2 (Extrahieren wartet darauf)</translation>
+    </message>
+    <message>
         <source>%1 Done</source>
         <translation>%1 fertig</translation>
     </message>

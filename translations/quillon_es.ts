@@ -757,6 +757,14 @@ número de la señal si se interrumpe (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Window</name>
     <message>
+        <source>Reading videos: %1 of %2</source>
+        <translation>Leyendo vídeos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Reading videos: %1 of %2 (Extract waits for them)</source>
+        <translation>Leyendo vídeos: %1 de %2 (Extraer espera a que terminen)</translation>
+    </message>
+    <message>
         <source>%1 Done</source>
         <translation>Completados: %1</translation>
     </message>

@@ -760,6 +760,14 @@ peut réussir) ; 128 + le numéro du signal en cas d&apos;interruption (130 Ctrl
 <context>
     <name>Window</name>
     <message>
+        <source>Reading videos: %1 of %2</source>
+        <translation>Lecture des vidéos : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Reading videos: %1 of %2 (Extract waits for them)</source>
+        <translation>Lecture des vidéos : %1 sur %2 (Extraire attend la fin)</translation>
+    </message>
+    <message>
         <source>%1 Done</source>
         <translation>Terminés : %1</translation>
     </message>

@@ -758,6 +758,14 @@ può riuscire); 128 + il numero del segnale se interrotto (130 Ctrl+C,
 <context>
     <name>Window</name>
     <message>
+        <source>Reading videos: %1 of %2</source>
+        <translation>Lettura dei video: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Reading videos: %1 of %2 (Extract waits for them)</source>
+        <translation>Lettura dei video: %1 di %2 (Estrai attende la fine)</translation>
+    </message>
+    <message>
         <source>%1 Done</source>
         <translation>Completati: %1</translation>
     </message>

@@ -754,6 +754,14 @@ Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括�
 <context>
     <name>Window</name>
     <message>
+        <source>Reading videos: %1 of %2</source>
+        <translation>ビデオを読み込み中: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Reading videos: %1 of %2 (Extract waits for them)</source>
+        <translation>ビデオを読み込み中: %1 / %2 (抽出は読み込み後に開始します)</translation>
+    </message>
+    <message>
         <source>%1 Done</source>
         <translation>%1 件完了</translation>
     </message>

@@ -756,6 +756,14 @@ interrompido (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Window</name>
     <message>
+        <source>Reading videos: %1 of %2</source>
+        <translation>Lendo vídeos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Reading videos: %1 of %2 (Extract waits for them)</source>
+        <translation>Lendo vídeos: %1 de %2 (Extrair aguarda a leitura)</translation>
+    </message>
+    <message>
         <source>%1 Done</source>
         <translation>Concluídas: %1</translation>
     </message>

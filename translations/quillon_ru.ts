@@ -756,6 +756,14 @@ Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как к
 <context>
     <name>Window</name>
     <message>
+        <source>Reading videos: %1 of %2</source>
+        <translation>Чтение видео: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Reading videos: %1 of %2 (Extract waits for them)</source>
+        <translation>Чтение видео: %1 из %2 (извлечение начнётся после чтения)</translation>
+    </message>
+    <message>
         <source>%1 Done</source>
         <translation>Готово: %1</translation>
     </message>

@@ -740,6 +740,14 @@ Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；
 <context>
     <name>Window</name>
     <message>
+        <source>Reading videos: %1 of %2</source>
+        <translation>正在读取视频：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Reading videos: %1 of %2 (Extract waits for them)</source>
+        <translation>正在读取视频：%1 / %2（读取完成后开始提取）</translation>
+    </message>
+    <message>
         <source>%1 Done</source>
         <translation>完成 %1 个</translation>
     </message>

@@ -104,22 +104,40 @@ void TBatchPanel::Attach(Engine &engine)
             for (int column : lvFiles->UserSizedColumns)
                 Settings->ColumnWidths[size_t(column)] = lvFiles->header()->sectionSize(column);
     };
-    // New rows may need a wider Information column: once per turn of the loop.
+    // New rows may need a wider Information column, and rows gone a
+    // narrower one: measured as they come (the new ones only), fitted once
+    // per turn of the loop.
     auto *refit = new QTimer(this);
     refit->setSingleShot(true);
     refit->setInterval(0);
     connect(refit, &QTimer::timeout, this, [this] {
-        MeasureListTexts();
+        if (RemeasureAll)
+            MeasureListTexts();
         FitListColumns();
     });
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(Model, signal, refit, [refit] { refit->start(); });
-    connect(Model, &QAbstractItemModel::modelReset, refit, [refit] { refit->start(); });
-    connect(lvFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        for (int i = 0; i < Engine_->Jobs.Count(); ++i)
-            Engine_->Jobs.SetSelected(i, lvFiles->selectionModel()->isRowSelected(i, {}));
-        ShowStatusLine();
+    connect(Model, &QAbstractItemModel::rowsInserted, refit, [this, refit](const QModelIndex &, int first, int last) {
+        if (!RemeasureAll)
+            MeasureInformation(first, last);
+        refit->start();
     });
+    const auto remeasure = [this, refit] {
+        RemeasureAll = true;
+        refit->start();
+    };
+    connect(Model, &QAbstractItemModel::rowsRemoved, refit, remeasure);
+    connect(Model, &QAbstractItemModel::modelReset, refit, remeasure);
+    // The entries follow the rows the change is about (rows removed take
+    // their entries with them).
+    connect(lvFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                for (const QItemSelectionRange &range : deselected)
+                    for (int row = range.top(); row <= range.bottom(); ++row)
+                        Engine_->Jobs.SetSelected(row, lvFiles->selectionModel()->isRowSelected(row, {}));
+                for (const QItemSelectionRange &range : selected)
+                    for (int row = range.top(); row <= range.bottom(); ++row)
+                        Engine_->Jobs.SetSelected(row, true);
+                ShowStatusLine();
+            });
 }
 
 void TBatchPanel::UseSettings(SettingsStore &settings)
@@ -170,11 +188,18 @@ void TBatchPanel::MeasureListTexts()
             widest = std::max(widest, rows.horizontalAdvance(text) + 12);
         return widest;
     };
-    QStringList infos;
-    for (int row = 0; row < Model->rowCount(); ++row)
-        infos << Model->index(row, 1).data().toString();
-    InformationWanted = wanted(1, infos);
+    InformationWanted = wanted(1, {});
+    MeasureInformation(0, Model->rowCount() - 1);
     ProgressWanted = std::max(57, wanted(2, {"100.0%", QTr("JobList", "Error"), QTr("JobList", "Abort")}));
+    RemeasureAll = false;
+}
+
+void TBatchPanel::MeasureInformation(int first, int last)
+{
+    const QFontMetrics rows = lvFiles->RowFontMetrics();
+    for (int row = first; row <= last; ++row)
+        InformationWanted =
+            std::max(InformationWanted, rows.horizontalAdvance(Model->index(row, 1).data().toString()) + 12);
 }
 
 void TBatchPanel::FitListColumns()
@@ -246,11 +271,23 @@ void TBatchPanel::SetStatusText(const std::string &text)
     ShowStatusLine();
 }
 
+void TBatchPanel::SetAdmission(int read, int total, bool extractWaits)
+{
+    AdmissionText.clear();
+    if (total > 0)
+        AdmissionText = Arg(extractWaits ? Tr("Window", "Reading videos: %1 of %2 (Extract waits for them)")
+                                         : Tr("Window", "Reading videos: %1 of %2"),
+                            {std::to_string(read), std::to_string(total)});
+    ShowStatusLine();
+}
+
 void TBatchPanel::ShowStatusLine()
 {
     const QModelIndex current = lvFiles->selectionModel() ? lvFiles->selectionModel()->currentIndex() : QModelIndex();
     std::string text = StatusText;
-    if (Engine_ && current.isValid() && current.row() < Engine_->Jobs.Count() &&
+    if (!AdmissionText.empty())
+        text = AdmissionText;
+    else if (Engine_ && current.isValid() && current.row() < Engine_->Jobs.Count() &&
         lvFiles->selectionModel()->isRowSelected(current.row(), {}) &&
         !Engine_->Jobs.Entry(current.row()).Reason.empty())
         text = Engine_->Jobs.Entry(current.row()).Reason;

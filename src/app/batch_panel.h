@@ -52,7 +52,12 @@ public:
     void SetProgressPosition(int percent);
     // What the batch says in the status line.
     void SetStatusText(const std::string &text);
-    // The status line again: the batch's words, or the selected row's reason.
+    // Sources being read into the list: read of total so far (total 0: none
+    // now), and whether Extract waits for them. Shown in the status line
+    // until they are in.
+    void SetAdmission(int read, int total, bool extractWaits);
+    // The status line again: the sources being read, the selected row's
+    // reason, or the batch's words.
     void ShowStatusLine();
     QString StatusLine() const;
     QString StatusHint() const;
@@ -69,12 +74,15 @@ private:
     // sized them), File Name the rest.
     void FitListColumns();
     void MeasureListTexts(); // what FitListColumns wants of Information and Progress
+    void MeasureInformation(int first, int last); // widens it for these rows
+    bool RemeasureAll = false; // rows went: the widest may be gone too
 
     Engine *Engine_ = nullptr;
     SettingsStore *Settings = nullptr;
     JobListModel *Model = nullptr;
     int InformationWanted = 150, ProgressWanted = 57;
     std::string StatusText; // what the batch last put into the status line
+    std::string AdmissionText; // how many of the sources being read are in
     QWidget *batchHeading, *batchButtons;
     TTeStatusBar *sbConvert;
     TTeProgressBar *progConvert;

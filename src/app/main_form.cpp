@@ -207,8 +207,24 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
     // A close that arrived while an add's probe ran is carried out once the
     // add is over, whichever way the add came (a queued one too).
     Engine_->Adder.OnRequestDone = [this] {
+        AdmissionTotal = 0;
+        ShowAdmission();
         if (CloseRequested)
             QTimer::singleShot(0, this, [this] { close(); });
+        else if (ExtractWhenRead)
+            // After the requests that waited behind this one, if any.
+            QTimer::singleShot(0, this, [this] {
+                if (ExtractWhenRead && !Engine_->Adder.Busy()) {
+                    ExtractWhenRead = false;
+                    ShowAdmission();
+                    btnConvertClick();
+                }
+            });
+    };
+    Engine_->Adder.OnProgress = [this](int read, int total) {
+        AdmissionRead = read;
+        AdmissionTotal = total;
+        ShowAdmission();
     };
 
     VersionInfo = ReadFileVersionInfo(QCoreApplication::applicationFilePath().toStdString());
@@ -373,9 +389,33 @@ void TfrmMain::FollowThemeColours()
     labelHome->update();
 }
 
-void TfrmMain::btnConvertClick() { Engine_->Batch.btnConvertClick(); }
+void TfrmMain::btnConvertClick()
+{
+    // Sources still being read: the batch takes them all, once they are in.
+    if (Engine_->Adder.Busy() && Idle()) {
+        ExtractWhenRead = true;
+        ShowAdmission();
+        return;
+    }
+    Engine_->Batch.btnConvertClick();
+}
 
-void TfrmMain::btnStopConvertClick() { Engine_->Batch.btnStopConvertClick(); }
+void TfrmMain::btnStopConvertClick()
+{
+    if (ExtractWhenRead) {
+        ExtractWhenRead = false;
+        ShowAdmission();
+    }
+    Engine_->Batch.btnStopConvertClick();
+}
+
+void TfrmMain::ShowAdmission()
+{
+    if (!ExtractWhenRead && AdmissionTotal == 0)
+        panelBatch->SetAdmission(0, 0, false);
+    else
+        panelBatch->SetAdmission(AdmissionRead, AdmissionTotal, ExtractWhenRead);
+}
 
 // ---- Job list
 
@@ -465,8 +505,11 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     if (Engine_->Adder.Busy()) {
-        // The add's probe is waiting in a loop below us: close once it returns.
+        // The add's probes are waited for in a loop below us: they are
+        // stopped, and the window closes once it returns.
         CloseRequested = true;
+        ExtractWhenRead = false;
+        Engine_->Adder.Stop();
         return;
     }
     CloseRequested = false;

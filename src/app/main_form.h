@@ -154,6 +154,9 @@ private:
     std::string LastNotice;
     void NotifyBatchEnd();
     bool CloseRequested = false; // a close that waits for an add's probe
+    bool ExtractWhenRead = false; // Extract pressed while sources were being read
+    int AdmissionRead = 0, AdmissionTotal = 0;
+    void ShowAdmission();
     QString AddFileFilter;       // the filter last chosen in the Add File dialog
 
     // The navigation strip's controls, by the names the rest of the program

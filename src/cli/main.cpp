@@ -293,7 +293,6 @@ int main(int argc, char **argv)
     const bool probeFirst = cli.ProbeOnly || cli.SaveList || options.NamingMethod == 1 || options.Original() ||
                             !options.Track.empty() || options.SplitChapters || options.Normalize;
     engine.Adder.ProbeOnAdmission = engine.Batch.ProbeBeforeExtraction = probeFirst;
-    engine.Adder.ProbeInBatches = true;
     front.ReportConverterFailure = probeFirst;
 
     // The exit status after an interrupt is 128 + the first signal's number,

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -195,73 +196,121 @@ std::map<size_t, std::string> reportsByInput(const std::string &text)
 
 } // namespace
 
-void MediaProbe::ProbeTogether(const std::vector<std::string> &sources)
+void MediaProbe::StartProbeTogether(const std::vector<std::string> &sources, std::function<void()> done)
 {
-    if (!CacheAnswers || Probing() || Session.Runner().Active())
-        return;
-    struct Taken {
-        std::string source;
-        FileStamp before;
-    };
-    std::vector<Taken> taken;
+    if (Probing() || Session.Runner().Active())
+        RaiseError(Tr("Extract", "The converter is busy"));
+    Together = std::make_unique<TogetherProbe>();
+    Together->Done = std::move(done);
     for (const std::string &source : sources) {
         struct stat st {};
-        Taken t{source, {}};
-        // A pipe or a device would hold the run up; a script's source is
-        // probed through its script; a name with a line break could pass
-        // for another input's report.
-        if (NeedsWrapper(source) || source.find_first_of("\r\n") != std::string::npos ||
-            ::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !StampOf(source, t.before))
+        FileStamp before;
+        // A pipe or a device would hold the run up; a name with a line
+        // break could pass for another input's report; a double quote keeps
+        // a source that needs its script from one (it is probed alone).
+        if (!CacheAnswers || source.find_first_of("\r\n") != std::string::npos ||
+            (NeedsWrapper(source) && source.find('"') != std::string::npos) || ::stat(source.c_str(), &st) != 0 ||
+            !S_ISREG(st.st_mode) || !StampOf(source, before))
             continue;
         const auto known = Answers->find(source);
-        if (known == Answers->end() || !(known->second.stamp == t.before))
-            taken.push_back(std::move(t));
+        if (known == Answers->end() || !(known->second.stamp == before))
+            Together->Taken.emplace_back(source, before);
     }
-    for (size_t next = 0; next < taken.size();) {
-        const size_t end = std::min(next + SourcesPerRun, taken.size());
-        std::string commandLine = Session.ConverterProgram();
-        for (size_t i = next; i < end; ++i)
-            commandLine += " -i " + QuoteCommandLineArgument(taken[i].source);
-        std::string text;
-        bool ended = false;
-        try {
-            Session.Configure(commandLine, [&ended](TRedirector &) { ended = true; });
-            TRedirector &runner = Session.Runner();
-            for (auto *notify : {&runner.OnData, &runner.OnErrorData})
-                *notify = [&text, parse = *notify](TRedirector &r, const char *data, int count) {
-                    text.append(data, static_cast<size_t>(count));
-                    if (parse)
-                        parse(r, data, count);
-                };
-            Session.Start();
-        } catch (...) {
-            return; // the probes of their own start it again, and say why it fails
-        }
-        while (!ended)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const TRedirector &runner = Session.Runner();
-        if (Session.Stalled() || runner.LastTerminateCode() || runner.LastExitSignal() != 0 ||
-            !Session.CouldNotRun().empty())
-            return;
-        const std::map<size_t, std::string> reports = reportsByInput(text);
-        size_t reached = next;
-        for (size_t i = next; i < end; ++i) {
-            const auto report = reports.find(i - next);
-            if (report == reports.end())
-                break; // the run stopped here: this one is probed alone
-            reached = i + 1;
-            MediaFacts facts;
-            ConverterOutputParser parser(facts);
-            parser.BeginRun();
-            parser.ParseConverterOutput(ConverterOutputParser::Stream::Err, report->second.data(),
-                                        static_cast<int>(report->second.size()));
-            parser.EndRun();
-            FileStamp after;
-            if (StampOf(taken[i].source, after) && after == taken[i].before)
-                (*Answers)[taken[i].source] = Answer{taken[i].before, facts, facts.Duration > 0 && facts.HasAudio};
-        }
-        next = reached == end ? end : reached + 1;
+    // Never from inside the caller: done may start what the caller is about to.
+    QMetaObject::invokeMethod(
+        &Context, [this] { RunTogether(); }, Qt::QueuedConnection);
+}
+
+void MediaProbe::RunTogether()
+{
+    if (!Together)
+        return;
+    if (Together->Next >= Together->Taken.size()) {
+        EndTogether();
+        return;
     }
+    const size_t end = std::min(Together->Next + SourcesPerRun, Together->Taken.size());
+    std::string commandLine = Session.ConverterProgram();
+    for (size_t i = Together->Next; i < end; ++i)
+        commandLine += " -i " + QuoteCommandLineArgument(Together->Taken[i].first);
+    Together->Text.clear();
+    try {
+        Session.Configure(commandLine, [this, end](TRedirector &) { TogetherRunEnded(end); });
+        TRedirector &runner = Session.Runner();
+        for (auto *notify : {&runner.OnData, &runner.OnErrorData})
+            *notify = [this, parse = *notify](TRedirector &r, const char *data, int count) {
+                if (Together)
+                    Together->Text.append(data, static_cast<size_t>(count));
+                if (parse)
+                    parse(r, data, count);
+            };
+        Session.Parser().ClearProgressTarget();
+        Session.Start();
+    } catch (...) {
+        EndTogether(); // the probes of their own start it again, and say why it fails
+    }
+}
+
+void MediaProbe::TogetherRunEnded(size_t end)
+{
+    if (!Together)
+        return;
+    const TRedirector &runner = Session.Runner();
+    if (Session.Stalled() || runner.LastTerminateCode() || runner.LastExitSignal() != 0 ||
+        !Session.CouldNotRun().empty()) {
+        EndTogether();
+        return;
+    }
+    const std::map<size_t, std::string> reports = reportsByInput(Together->Text);
+    const size_t first = Together->Next;
+    size_t reached = first;
+    for (size_t i = first; i < end; ++i) {
+        const auto report = reports.find(i - first);
+        if (report == reports.end())
+            break; // the run stopped here: this one is probed alone
+        reached = i + 1;
+        MediaFacts facts;
+        ConverterOutputParser parser(facts);
+        parser.BeginRun();
+        parser.ParseConverterOutput(ConverterOutputParser::Stream::Err, report->second.data(),
+                                    static_cast<int>(report->second.size()));
+        parser.EndRun();
+        const bool passed = facts.Duration > 0 && facts.HasAudio;
+        // Its own probe would have passed through its script, which hands
+        // the launcher the very same file.
+        facts.UseWrapper = passed && NeedsWrapper(Together->Taken[i].first);
+        FileStamp after;
+        if (StampOf(Together->Taken[i].first, after) && after == Together->Taken[i].second)
+            (*Answers)[Together->Taken[i].first] = Answer{after, facts, passed};
+    }
+    Together->Next = reached == end ? end : reached + 1;
+    // The next run starts from the event loop, not inside this one's end.
+    QMetaObject::invokeMethod(
+        &Context, [this] { RunTogether(); }, Qt::QueuedConnection);
+}
+
+void MediaProbe::EndTogether()
+{
+    std::function<void()> done = std::move(Together->Done);
+    Together.reset();
+    QMetaObject::invokeMethod(
+        &Context,
+        [done] {
+            if (done)
+                done();
+        },
+        Qt::QueuedConnection);
+}
+
+std::optional<std::pair<bool, MediaFacts>> MediaProbe::Known(const std::string &source) const
+{
+    FileStamp now;
+    if (!CacheAnswers || !StampOf(source, now))
+        return std::nullopt;
+    const auto known = Answers->find(source);
+    if (known == Answers->end() || !(known->second.stamp == now))
+        return std::nullopt;
+    return std::make_pair(known->second.passed, known->second.facts);
 }
 
 void MediaProbe::RunDirect()

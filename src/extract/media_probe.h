@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,15 +53,19 @@ public:
     void StartProbe(const std::string &source, Finished finished);
     // Probes many sources in few converter runs (FFmpeg describes every
     // input it is given, then stops) and keeps each answer as a probe of its
-    // own would: their later probes cost nothing. Only sources the converter
-    // reads directly are taken. A source the run stops at (missing,
-    // unreadable, not media), and anything that goes wrong with a run, is
-    // left to a probe of its own, which says what it is. Waits, keeping the
-    // event loop turning.
-    void ProbeTogether(const std::vector<std::string> &sources);
+    // own would: their later probes cost nothing. Only regular files with
+    // names that cannot pass for another input's report are taken. A source
+    // the run stops at (missing, unreadable, not media), and anything that
+    // goes wrong with a run (it cannot start, it is stopped, it crashes), is
+    // left to a probe of its own, which says what it is. Without waiting:
+    // done is called once, from the event loop, when the last run has ended.
+    void StartProbeTogether(const std::vector<std::string> &sources, std::function<void()> done);
     static constexpr size_t SourcesPerRun = 32;
+    // The answer a probe gave for source, while its file stands as it did
+    // then: whether it passed, and what it found. The session is not touched.
+    std::optional<std::pair<bool, MediaFacts>> Known(const std::string &source) const;
     // A probe begun with StartProbe is under way.
-    bool Probing() const { return static_cast<bool>(Pending.finished); }
+    bool Probing() const { return static_cast<bool>(Pending.finished) || Together != nullptr; }
 
     // The last probe's converter was stopped before it ended (Stop, the end
     // of the program): its false says nothing about the source. Neither this
@@ -96,6 +101,13 @@ private:
         MediaFacts facts;
         bool passed = false;
     };
+    // The sources of StartProbeTogether, and how far its runs have come.
+    struct TogetherProbe {
+        std::vector<std::pair<std::string, FileStamp>> Taken;
+        size_t Next = 0;
+        std::string Text; // the running run's report
+        std::function<void()> Done;
+    };
     struct PendingProbe {
         std::string source;
         Finished finished;
@@ -111,10 +123,15 @@ private:
     void StartRun(const std::string &input, std::function<void(bool passed)> then);
     void RunDirect();
     void Finish(Outcome outcome);
+    // The next run of the sources probed together, or their end.
+    void RunTogether();
+    void TogetherRunEnded(size_t end);
+    void EndTogether();
 
     ConverterSession &Session;
     std::shared_ptr<std::map<std::string, Answer>> Answers;
     PendingProbe Pending;
+    std::unique_ptr<TogetherProbe> Together;
     QObject Context;           // queued steps die with the probe
     bool Interrupted_ = false; // of the last ProbeFile: one of its runs was stopped
     bool Crashed_ = false;     // one of its runs ended by a signal of its own

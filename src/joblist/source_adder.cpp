@@ -9,6 +9,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <memory>
 
 namespace quillon {
 
@@ -59,30 +60,40 @@ void SourceAdder::DrainQueueLater()
         &Context, [this] { DrainQueue(); }, Qt::QueuedConnection);
 }
 
+void SourceAdder::Stop()
+{
+    Queue.clear();
+    if (Adding)
+        StopRequested = true;
+}
+
 void SourceAdder::Process(const std::vector<AddItem> &items)
 {
     Adding = true;
+    StopRequested = false;
     struct Done {
         SourceAdder &adder;
         ~Done()
         {
-            adder.Adding = false;
+            adder.Adding = adder.StopRequested = false;
             if (adder.OnRequestDone)
                 adder.OnRequestDone();
         }
     } done{*this};
 
     std::vector<Admission> admissions = AdmissionsOf(items);
-    if (ProbeOnAdmission && ProbeInBatches) {
-        std::vector<std::string> sources;
-        for (const Admission &a : admissions)
-            if (!a.Missing)
-                sources.push_back(a.Path);
-        Converters.Probe(0).ProbeTogether(sources);
-    }
     const int width = SimultaneousWithinRange(Simultaneous ? Simultaneous() : 1);
+    const size_t runs = PlanRuns(admissions, width);
+    // Shared with the runs' ends, which may come after this request is gone.
+    const auto runEnded = std::make_shared<std::vector<char>>(runs, 0);
     const auto laneBusy = [this](int lane) {
         return Converters.Probe(lane).Probing() || Converters.Session(lane).Runner().Active();
+    };
+    const auto freeLane = [&] {
+        for (int lane = 0; lane < width; ++lane)
+            if (!laneBusy(lane))
+                return lane;
+        return -1;
     };
     const auto anyLaneBusy = [&] {
         for (int lane = 0; lane < width; ++lane)
@@ -90,31 +101,80 @@ void SourceAdder::Process(const std::vector<AddItem> &items)
                 return true;
         return false;
     };
-    size_t next = 0, concluded = 0;
-    try {
-        while (concluded < admissions.size()) {
-            for (int lane = 0; lane < width && next < admissions.size(); ++lane) {
-                while (!laneBusy(lane) && next < admissions.size())
-                    StartProbe(admissions[next++], lane);
-            }
-            // Rows and messages in the order of the paths, whichever probe
-            // ended first.
-            while (concluded < admissions.size() && admissions[concluded].Finished)
-                Conclude(admissions[concluded++]);
-            if (concluded < admissions.size())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-    } catch (...) {
-        // The paths after the failed one are not added: their probes stop,
-        // and are waited for, as they report into this request.
+    const auto stopLanes = [&] {
         while (anyLaneBusy()) {
             for (int lane = 0; lane < width; ++lane)
                 if (Converters.Session(lane).Runner().Active())
                     Converters.Session(lane).Runner().Terminate(0);
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
+    };
+    const int total = static_cast<int>(admissions.size());
+    if (OnProgress)
+        OnProgress(0, total);
+    size_t next = 0, nextRun = 0, concluded = 0;
+    try {
+        while (concluded < admissions.size() && !StopRequested) {
+            // In the paths' order: what needs no converter, and the probes of
+            // their own of sources whose run could not answer for them...
+            while (next < admissions.size()) {
+                Admission &admission = admissions[next];
+                if (admission.Run >= 0 && !(*runEnded)[size_t(admission.Run)])
+                    break;
+                if (!Settle(admission)) {
+                    const int lane = freeLane();
+                    if (lane < 0)
+                        break;
+                    StartProbe(admission, lane);
+                }
+                ++next;
+            }
+            // ...then the next runs of several on the lanes left.
+            for (int lane = freeLane(); lane >= 0 && nextRun < runs; lane = freeLane()) {
+                std::vector<std::string> sources;
+                for (const Admission &a : admissions)
+                    if (a.Run == static_cast<int>(nextRun))
+                        sources.push_back(a.Path);
+                Converters.Probe(lane).StartProbeTogether(sources, [runEnded, run = nextRun] { (*runEnded)[run] = 1; });
+                ++nextRun;
+            }
+            // Rows and messages in the order of the paths, whichever probe
+            // ended first.
+            const size_t before = concluded;
+            while (concluded < admissions.size() && admissions[concluded].Finished)
+                Conclude(admissions[concluded++]);
+            if (concluded != before && OnProgress)
+                OnProgress(static_cast<int>(concluded), total);
+            if (concluded < admissions.size() && !StopRequested)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    } catch (...) {
+        // The paths after the failed one are not added: their probes stop,
+        // and are waited for, as they report into this request.
+        stopLanes();
         throw;
     }
+    // Stopped: the probes under way end, and what they learn is not used.
+    stopLanes();
+}
+
+size_t SourceAdder::PlanRuns(std::vector<Admission> &admissions, int width) const
+{
+    if (!ProbeOnAdmission)
+        return 0;
+    std::vector<Admission *> probed;
+    for (Admission &a : admissions)
+        if (!a.Missing)
+            probed.push_back(&a);
+    if (probed.size() < 2)
+        return 0;
+    // As many runs as there are lanes, while each keeps to the most one run
+    // takes: a few sources keep every lane busy, many make few starts.
+    const size_t perRun =
+        std::clamp<size_t>((probed.size() + size_t(width) - 1) / size_t(width), 2, MediaProbe::SourcesPerRun);
+    for (size_t i = 0; i < probed.size(); ++i)
+        probed[i]->Run = static_cast<int>(i / perRun);
+    return (probed.size() + perRun - 1) / perRun;
 }
 
 std::vector<SourceAdder::Admission> SourceAdder::AdmissionsOf(const std::vector<AddItem> &items) const
@@ -135,22 +195,34 @@ std::vector<SourceAdder::Admission> SourceAdder::AdmissionsOf(const std::vector<
     return admissions;
 }
 
-void SourceAdder::StartProbe(Admission &admission, int lane)
+bool SourceAdder::Settle(Admission &admission)
 {
     // A folder is there, but no file (FileExists takes no folder for one).
     if (admission.Missing || (!FileExists(admission.Path) && !DirectoryExists(admission.Path))) {
         admission.Missing = admission.Finished = true;
-        return;
+        return true;
     }
     // A named pipe would keep the converter waiting for ever.
     if (!RegularFileExists(admission.Path)) {
         admission.NotAFile = admission.Finished = true;
-        return;
+        return true;
     }
     if (!ProbeOnAdmission) {
         admission.Outcome.Passed = admission.Finished = true;
-        return;
+        return true;
     }
+    // Every lane's probe shares its answers: the first one's will do.
+    if (auto known = Converters.Probe(0).Known(admission.Path)) {
+        admission.Outcome.Passed = known->first;
+        admission.Facts = std::move(known->second);
+        admission.Finished = true;
+        return true;
+    }
+    return false;
+}
+
+void SourceAdder::StartProbe(Admission &admission, int lane)
+{
     MediaProbe &probe = Converters.Probe(lane);
     try {
         probe.StartProbe(admission.Path, [this, &admission, &probe, lane](const MediaProbe::Outcome &outcome) {

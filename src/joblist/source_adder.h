@@ -5,9 +5,11 @@
 // queue until they are (after the batch, after the add that is probing), so an
 // add never disturbs a running extraction or another add's probe.
 //
-// A request probes up to Simultaneous sources at a time, each on a converter
-// lane of its own; its rows are still appended, and its messages shown, in
-// the order of its paths.
+// A request's sources are probed in runs of several to one converter (FFmpeg
+// describes every input it is given), up to Simultaneous runs at once, each
+// on a converter lane of its own; a source a run could not answer for is
+// probed alone. Its rows are still appended, and its messages shown, in the
+// order of its paths, and the event loop turns meanwhile.
 //
 // Errors a caller can act on: the converter that cannot be started ("Error
 // creating process : <errno>") ends the request at that path; the paths after
@@ -58,10 +60,9 @@ public:
     // false: sources enter the list unprobed, for a batch that judges them
     // by their extraction; missing files are still passed over.
     bool ProbeOnAdmission = true;
-    // A request's sources are first probed in batches, several to a
-    // converter run (the command line's long lists); the window keeps one
-    // probe per source.
-    bool ProbeInBatches = false;
+    // Told how many of the request's sources have been read, of how many,
+    // as they are (and 0 of them at its start).
+    std::function<void(int read, int total)> OnProgress;
     // How many sources are probed at once; one when unset.
     std::function<int()> Simultaneous;
     // Whether a row's information names its sound track's codec (while the
@@ -82,6 +83,10 @@ public:
     void DrainQueueLater();
 
     bool Busy() const { return Adding; } // an add's probe is under way
+    // Ends the request under way, its probes stopped, and drops the waiting
+    // ones: the sources not read yet do not enter the list, and nothing is
+    // said of them. For a window that closes.
+    void Stop();
     size_t QueuedRequests() const { return Queue.size(); }
     bool ConverterFree() const;
 
@@ -98,6 +103,7 @@ private:
         bool Stalled = false;     // its probe hung and was stopped
         int Signal = 0;           // its probe's converter was ended by this signal
         int Place = -1;
+        int Run = -1;             // the run of several it is probed in first, if any
         bool Finished = false;    // its probe has ended
         bool Interrupted = false; // stopped from outside: its answer says nothing
         MediaProbe::Outcome Outcome;
@@ -107,8 +113,15 @@ private:
     // The sources of the request: the paths themselves and the lines of the
     // list files among them.
     std::vector<Admission> AdmissionsOf(const std::vector<AddItem> &items) const;
+    // Gives the admissions runs of several to probe them in first, as many
+    // as keep width converters busy; returns how many.
+    size_t PlanRuns(std::vector<Admission> &admissions, int width) const;
+    // Finishes the admission when that needs no converter: its file is
+    // missing or no regular file, it is not to be probed, or its answer is
+    // known. Returns whether it did.
+    bool Settle(Admission &admission);
     // Starts the admission's probe on lane; it is Finished at once when its
-    // file is missing, its answer known or its probe could not start.
+    // probe could not start.
     void StartProbe(Admission &admission, int lane);
     // Appends the admitted source, or tells why it was not.
     void Conclude(const Admission &admission);
@@ -119,6 +132,7 @@ private:
     MessageSink &Messages;
     std::deque<std::vector<AddItem>> Queue;
     bool Adding = false;
+    bool StopRequested = false;
     QObject Context; // queued calls die with the adder
 };
 

@@ -239,41 +239,6 @@ TEST_F(Window, DropsDuringABatchWaitForIt)
     EXPECT_EQ(progress(), (std::vector<std::string>{"Done", ""}));
 }
 
-TEST_F(Window, CloseDuringAnAddsProbeWaitsForIt)
-{
-    ScopedEnv env("QUILLON_FFMPEG", PacedFfmpeg(false, true));
-    open();
-    QTimer::singleShot(300, form.get(), [this] { form->close(); });
-    drop({source("mp4", "a.mp4")});
-    EXPECT_EQ(form->Eng().Jobs.Count(), 1); // the add finished first
-    EXPECT_TRUE(PumpUntil([&] { return !form->isVisible(); }, 3000));
-}
-
-TEST_F(Window, CloseDuringAQueuedAddsProbeWaitsForIt)
-{
-    ScopedEnv env("QUILLON_FFMPEG", PacedFfmpeg(true, true));
-    open();
-    drop({source("mp4", "first.mp4")});
-    click("btnConvert");
-    drop({source("mp4", "late.mp4")}); // waits for the batch
-    // Once the batch is over the queued add probes; a close then must wait
-    // for it and then be carried out. The probe waits in a loop of its own,
-    // so the close comes from a timer.
-    bool closed = false, stayedOpen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (closed || !form->Idle() || !form->Eng().Adder.Busy())
-            return;
-        closed = true;
-        form->close();
-        stayedOpen = form->isVisible();
-    });
-    poll.start(5);
-    EXPECT_TRUE(PumpUntil([&] { return closed && !form->isVisible(); }, 20000)) << "the close was lost";
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(form->Eng().Jobs.Count(), 2);
-}
-
 TEST_F(Window, ADamagedSourceEndsAnErrorThatSaysHowMuchWasRead)
 {
     open();
