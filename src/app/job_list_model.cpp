@@ -42,10 +42,16 @@ QVariant JobListModel::headerData(int section, Qt::Orientation orientation, int 
 void JobListModel::EntryAboutToBeAppended(int index) { beginInsertRows({}, index, index); }
 void JobListModel::EntryAppended(int) { endInsertRows(); }
 
-void JobListModel::EntryChanged(int index) { emit dataChanged(this->index(index, 0), this->index(index, 2)); }
+void JobListModel::EntryChanged(int index)
+{
+    // Cell by cell: the view repaints a single cell's rectangle, but the
+    // whole list for a range of them.
+    for (int column = 0; column < 3; ++column)
+        emit dataChanged(this->index(index, column), this->index(index, column));
+}
 
-void JobListModel::EntryAboutToBeRemoved(int index) { beginRemoveRows({}, index, index); }
-void JobListModel::EntryRemoved(int) { endRemoveRows(); }
+void JobListModel::EntriesAboutToBeRemoved(int first, int last) { beginRemoveRows({}, first, last); }
+void JobListModel::EntriesRemoved(int, int) { endRemoveRows(); }
 void JobListModel::ListAboutToBeCleared() { beginResetModel(); }
 void JobListModel::ListCleared() { endResetModel(); }
 

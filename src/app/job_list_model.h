@@ -19,8 +19,8 @@ public:
     void EntryAboutToBeAppended(int index) override;
     void EntryAppended(int index) override;
     void EntryChanged(int index) override;
-    void EntryAboutToBeRemoved(int index) override;
-    void EntryRemoved(int index) override;
+    void EntriesAboutToBeRemoved(int first, int last) override;
+    void EntriesRemoved(int first, int last) override;
     void ListAboutToBeCleared() override;
     void ListCleared() override;
 

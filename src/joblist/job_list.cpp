@@ -81,14 +81,18 @@ void JobList::SetSelected(int index, bool selected)
 
 void JobList::DeleteSelected()
 {
-    for (int i = Count() - 1; i >= 0; --i) {
-        if (!Entries[static_cast<size_t>(i)].Selected)
+    for (int last = Count() - 1; last >= 0; --last) {
+        if (!Entries[static_cast<size_t>(last)].Selected)
             continue;
+        int first = last;
+        while (first > 0 && Entries[static_cast<size_t>(first - 1)].Selected)
+            --first;
         if (Observer)
-            Observer->EntryAboutToBeRemoved(i);
-        Entries.erase(Entries.begin() + i);
+            Observer->EntriesAboutToBeRemoved(first, last);
+        Entries.erase(Entries.begin() + first, Entries.begin() + last + 1);
         if (Observer)
-            Observer->EntryRemoved(i);
+            Observer->EntriesRemoved(first, last);
+        last = first;
     }
 }
 

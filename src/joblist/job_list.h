@@ -35,8 +35,9 @@ public:
     virtual void EntryAboutToBeAppended(int /*index*/) {}
     virtual void EntryAppended(int /*index*/) {}
     virtual void EntryChanged(int /*index*/) {}
-    virtual void EntryAboutToBeRemoved(int /*index*/) {}
-    virtual void EntryRemoved(int /*index*/) {}
+    // The entries first to last, together.
+    virtual void EntriesAboutToBeRemoved(int /*first*/, int /*last*/) {}
+    virtual void EntriesRemoved(int /*first*/, int /*last*/) {}
     virtual void ListAboutToBeCleared() {}
     virtual void ListCleared() {}
 };
@@ -62,7 +63,8 @@ public:
     void ClearProgressTexts();
 
     void SetSelected(int index, bool selected);
-    // Removes the selected entries, from the last index down to the first.
+    // Removes the selected entries, from the last index down to the first,
+    // a run of neighbours at a time.
     void DeleteSelected();
     void Clear();
     // The lowest selected index, or -1.
