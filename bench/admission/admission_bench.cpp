@@ -230,8 +230,10 @@ int main(int argc, char **argv)
     };
 
     std::string three;
-    for (int i = 0; i < 300; ++i)
-        three += " " + shellQuoted(sourceNamed(i));
+    for (int i = 0; i < 300; ++i) {
+        three += ' ';
+        three += shellQuoted(sourceNamed(i));
+    }
     const std::string cli = shellQuoted((cliDir / "quillon-cli").string()) + " --probe" + three + " >/dev/null";
     const std::string window = shellQuoted(self) + " --window " + shellQuoted(windowDir.string() + "/") + three;
     std::vector<double> cliTimes, windowTimes;
