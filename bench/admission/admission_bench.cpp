@@ -8,7 +8,8 @@
 //     the memory the process then holds, a full repaint of the window with
 //     the list scrolled to its middle, Save List and Load List of the 10,000
 //     again (their answers known), and one row's progress changed: what the
-//     window repaints for it (goals: under 100 MB, under 16 ms a repaint,
+//     window repaints for it; every row selected and one again, a page
+//     scrolled (goals: under 100 MB, under 16 ms a repaint,
 //     well under a second for each list operation).
 //
 //   bench/bench_admission [--rows N]       (the programs beside the build's)
@@ -49,12 +50,16 @@ double ms(Clock::time_point since) { return 1000 * seconds(since); }
 class Paints : public QObject {
 public:
     int Count = 0;
-    QRect Area;
+    QRect Area; // the largest one
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Paint) {
             ++Count;
-            Area |= static_cast<QPaintEvent *>(e)->rect();
+            const QRect r = static_cast<QPaintEvent *>(e)->rect();
+            if (getenv("PAINTS"))
+                fprintf(stderr, "paint %d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height());
+            if (r.width() * r.height() > Area.width() * Area.height())
+                Area = r;
         }
         return false;
     }
@@ -155,6 +160,24 @@ int rowsInWindow(int argc, char **argv)
         QCoreApplication::processEvents();
     }
     const double perProgress = ms(t) / 100;
+    view->viewport()->removeEventFilter(&viewportPaints);
+
+    // Every row selected (Ctrl+A), then one (a click), with the window
+    // repainted each time; a page of scrolling, repainted.
+    std::vector<double> selects, scrolls;
+    for (int i = 0; i < 5; ++i) {
+        t = Clock::now();
+        view->selectAll();
+        view->setCurrentIndex(view->model()->index(middle + i, 0));
+        QCoreApplication::processEvents();
+        view->viewport()->repaint();
+        selects.push_back(ms(t));
+        t = Clock::now();
+        view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCoreApplication::processEvents();
+        view->viewport()->repaint();
+        scrolls.push_back(ms(t));
+    }
 
     const std::string saved = (fs::path(list).parent_path() / "saved.lst").string();
     t = Clock::now();
@@ -173,10 +196,12 @@ int rowsInWindow(int argc, char **argv)
                 before / 1024.0);
     std::printf("full repaint of the window, list at its middle: median %.2f ms (the list alone %.2f ms; goal < 16 ms)\n",
                 median(repaints), median(listRepaints));
-    std::printf("one row's progress shown: %.3f ms a change; the list repainted %d times, at most %dx%d px (a row "
-                "is %d px high, the list %d)\n",
+    std::printf("one row's progress shown, 100 times: %.3f ms a change; the list repainted %d times, the largest "
+                "%dx%d px (a row is %d px high, the list %d)\n",
                 perProgress, viewportPaints.Count, viewportPaints.Area.width(), viewportPaints.Area.height(),
                 view->visualRect(view->model()->index(middle, 0)).height(), view->viewport()->height());
+    std::printf("all rows selected, then one: median %.2f ms; a page scrolled: median %.2f ms (repainted)\n",
+                median(selects), median(scrolls));
     std::printf("Save List of %d: %.3f s; Load List of them again (answers known): %.3f s\n", count, save, load);
     std::fflush(stdout);
     std::_Exit(form.Eng().Jobs.Count() == count ? 0 : 1);
