@@ -270,11 +270,48 @@ QRect TTeStatusBar::TextRoom(size_t index) const
     return room;
 }
 
+namespace {
+
+// A text too long for width, cut between words where it can be: the words
+// at its end go (ElideRight), or those in its middle (ElideMiddle), for an
+// ellipsis. A text whose words cannot be kept whole is cut as the toolkit
+// cuts it.
+QString ElidedAtWords(const QString &text, const QFontMetrics &metrics, Qt::TextElideMode mode, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width || (mode != Qt::ElideRight && mode != Qt::ElideMiddle))
+        return metrics.elidedText(text, mode, width);
+    const QString ellipsis = QStringLiteral("\u2026");
+    const QStringList words = text.split(' ');
+    QString head, tail;
+    int used = metrics.horizontalAdvance(ellipsis);
+    // Words from the start, and in the middle mode as many from the end.
+    qsizetype first = 0, last = words.size() - 1;
+    bool fromEnd = false;
+    while (first <= last) {
+        const QString &word = fromEnd ? words[last] : words[first];
+        const int cost = metrics.horizontalAdvance(word + ' ');
+        if (used + cost > width)
+            break;
+        used += cost;
+        if (fromEnd)
+            tail = ' ' + word + tail, --last;
+        else
+            head += word + ' ', ++first;
+        if (mode == Qt::ElideMiddle)
+            fromEnd = !fromEnd;
+    }
+    if (head.isEmpty())
+        return metrics.elidedText(text, mode, width);
+    return head + ellipsis + tail;
+}
+
+} // namespace
+
 QString TTeStatusBar::ShownText(size_t index) const
 {
     const TTeStatusPanel &p = Panels.at(index);
     QColor colour;
-    return QFontMetrics(PanelFont(colour)).elidedText(p.Text, p.ElideMode, std::max(0, TextRoom(index).width()));
+    return ElidedAtWords(p.Text, QFontMetrics(PanelFont(colour)), p.ElideMode, std::max(0, TextRoom(index).width()));
 }
 
 void TTeStatusBar::PaintClient(TteCanvas &canvas)

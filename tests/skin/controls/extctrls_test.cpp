@@ -151,3 +151,35 @@ TEST(TTeStatusBar, PrioritiesHideAndStretch)
     EXPECT_EQ(bar.Panels[2].Bounds.left(), 2 + 100);
     EXPECT_EQ(bar.Panels[2].Bounds.right() + 1, 2 + 200) << "the last stretching panel reaches the end";
 }
+
+// A text too long for its panel is cut between words: at its end, or in its
+// middle (the words either side kept); one word too long is cut as the
+// toolkit cuts it.
+TEST(TTeStatusBar, ALongTextIsCutBetweenWords)
+{
+    TteThemeManager::Instance().ClearCurrentTheme();
+    TTeStatusBar bar;
+    bar.resize(405, 25);
+    bar.Panels.resize(1);
+    bar.Panels[0].Width = 400;
+    bar.LayoutPanels();
+    const QString reason = "matroska,webm: File ended prematurely at the seventh minute of the recording, "
+                           "and what came after it could not be read by the converter at all";
+    for (Qt::TextElideMode mode : {Qt::ElideRight, Qt::ElideMiddle}) {
+        bar.Panels[0].ElideMode = mode;
+        bar.Panels[0].Text = reason;
+        const QString shown = bar.ShownText(0);
+        ASSERT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        for (const QString &part : shown.split(QChar(0x2026)))
+            for (const QString &word : part.split(' ', Qt::SkipEmptyParts)) {
+                EXPECT_TRUE(reason.split(' ').contains(word)) << "a word cut: " << word.toStdString();
+            }
+        if (mode == Qt::ElideMiddle) {
+            EXPECT_TRUE(shown.endsWith(" at all")) << shown.toStdString();
+        }
+        bar.Panels[0].Text = "short";
+        EXPECT_EQ(bar.ShownText(0), "short");
+    }
+    bar.Panels[0].Text = QString(300, 'x');
+    EXPECT_TRUE(bar.ShownText(0).contains(QChar(0x2026)));
+}
