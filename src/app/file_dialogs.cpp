@@ -3,11 +3,16 @@
 #include "platform/translation.h"
 #include "skin/popups/te_menu.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
 namespace quillon {
 
-const FileFilter AddFileFilters[7] = {
+const FileFilter AddFileFilters[8] = {
     {QT_TRANSLATE_NOOP("Window", "Supported Files"),
-     "*.rm;*.rmvb;*.avi;*.mpg;*.mpeg;*.vob;*.wmv;*.wma;*.asf;*.mov;*.qt;*.3gp;*.3g2;*.m2v;*m4v;*.mp4"},
+     "*.rm;*.rmvb;*.avi;*.mpg;*.mpeg;*.vob;*.wmv;*.wma;*.asf;*.mov;*.qt;*.3gp;*.3g2;*.m2v;*m4v;*.mp4;"
+     "*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv"},
     {QT_TRANSLATE_NOOP("Window", "Real Media Files(*.rm;*.rmvb)"), "*.rm;*.rmvb"},
     {QT_TRANSLATE_NOOP("Window", "AVI Files(*.avi)"), "*.avi"},
     {QT_TRANSLATE_NOOP("Window", "MPEG Files(*.mpg;*.mpeg;*.vob;*.m2v;*m4v;*.mp4)"),
@@ -15,7 +20,37 @@ const FileFilter AddFileFilters[7] = {
     {QT_TRANSLATE_NOOP("Window", "Windows Media Files(*.wmv;*.wma;*.asf)"), "*.wmv;*.wma;*.asf"},
     {QT_TRANSLATE_NOOP("Window", "QuickTime Files(*.mov;*.qt)"), "*.mov;*.qt"},
     {QT_TRANSLATE_NOOP("Window", "3GP Files(*.3gp;*.3g2)"), "*.3gp;*.3g2"},
+    {QT_TRANSLATE_NOOP("Window", "Matroska, WebM and other Files(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)"),
+     "*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv"},
 };
+
+namespace {
+
+// A file typed whole into the name box is taken whatever the filter shows
+// (the toolkit's dialog looks for it among the files the filter lists, and
+// says it is not found).
+class TypedPathDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString TypedFile;
+
+    void accept() override
+    {
+        if (acceptMode() == AcceptOpen && fileMode() != Directory) {
+            const auto *edit = findChild<QLineEdit *>("fileNameEdit");
+            const QString typed = edit ? edit->text().trimmed() : QString();
+            const QFileInfo file(QDir(directory()).absoluteFilePath(typed));
+            if (!typed.isEmpty() && !typed.startsWith('"') && file.isFile()) {
+                TypedFile = file.absoluteFilePath();
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
 
 const char *const ListFileFilter = QT_TRANSLATE_NOOP("Window", "File List(*.lst)");
 
@@ -28,7 +63,7 @@ QStringList AskForFiles(QWidget *parent, const char *name, const QString &title,
                         QFileDialog::AcceptMode accept, const QStringList &filters, const QString &proposed,
                         QString *chosenFilter)
 {
-    QFileDialog dialog(parent, title);
+    TypedPathDialog dialog(parent, title);
     dialog.setObjectName(name);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // the save dialog does not ask before replacing
@@ -49,6 +84,8 @@ QStringList AskForFiles(QWidget *parent, const char *name, const QString &title,
         return {};
     if (chosenFilter)
         *chosenFilter = dialog.selectedNameFilter();
+    if (!dialog.TypedFile.isEmpty())
+        return {dialog.TypedFile};
     return dialog.selectedFiles();
 }
 

@@ -12,7 +12,7 @@ struct FileFilter {
     const char *Description;
     const char *Patterns;
 };
-extern const FileFilter AddFileFilters[7];
+extern const FileFilter AddFileFilters[8];
 // "File List(*.lst)", for the list dialogs.
 extern const char *const ListFileFilter;
 // The toolkit's form of a filter: the description, then its patterns in brackets.

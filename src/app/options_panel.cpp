@@ -12,6 +12,8 @@
 #include "skin/controls/te_groupbox.h"
 #include "skin/controls/te_label.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <vector>
 
@@ -150,6 +152,11 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
 
 void TOptionsPanel::btnDirClick()
 {
+    // The dialog opens at the output folder shown, spelt as the program
+    // keeps it (with a closing "/") or as typed.
+    const QString shown = edtDirectory->text().trimmed();
+    if (!shown.isEmpty() && QFileInfo(shown).isDir())
+        DirectoryDialog.Directory = shown.size() > 1 && shown.endsWith('/') ? shown.chopped(1) : shown;
     if (DirectoryDialog.Execute())
         edtDirectory->setText(DirectoryDialog.Directory);
 }

@@ -2,6 +2,9 @@
 // the settings kept, the theme of the user's choice.
 
 #include "window_fixture.h"
+
+#include "dialogs/te_directory_dialog.h"
+#include "dialogs/te_shell_tree.h"
 #include "support/pe_writer.h"
 
 #include "skin/controls/te_checkbox.h"
@@ -58,6 +61,19 @@ TEST_F(Window, PanelSwitchingValidatesTheDirectory)
     click("btnOption");
     EXPECT_EQ(ctl<TTeSEdit>("edtDirectory")->text().toStdString(), dir + "/");
     EXPECT_FALSE(ctl<TTeCheckBox>("checkOverWrite")->Checked());
+
+    // The folder dialog opens at the output folder as the program keeps it,
+    // with its closing "/", the first time too.
+    bool shown = false;
+    form->DirectoryDialog.OnShow = [&](TTeDialogForm &window, TTeDirectoryPanel &panel) {
+        shown = true;
+        EXPECT_EQ(panel.teDirTree->SelectedPath().toStdString(), dir);
+        EXPECT_TRUE(window.findChild<TTeButton *>("OK")->isEnabled());
+        QTimer::singleShot(0, &window, [&window] { window.findChild<TTeButton *>("Cancel")->Click(); });
+    };
+    click("btnDir");
+    EXPECT_TRUE(shown);
+    form->DirectoryDialog.OnShow = nullptr;
 }
 
 TEST_F(Window, OriginalCopiesTheSoundTrackAndDisablesWhatDoesNotApply)
