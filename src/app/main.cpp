@@ -106,6 +106,8 @@ int main(int argc, char **argv)
         const std::string programDir = QCoreApplication::applicationDirPath().toStdString() + "/";
         quillon::TfrmMain form(arguments, programDir);
         app.OnException = [&form](const std::string &message) { form.AppException(message); };
+        QApplication::setQuitOnLastWindowClosed(false);
+        form.OnClosed = [] { QApplication::quit(); };
         window = &form;
         // Logging off or a kill from outside ends the program the orderly way:
         // a running extraction is stopped and its partial output removed, the

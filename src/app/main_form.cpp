@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
@@ -109,6 +110,9 @@ void TfrmMain::CreateLeftPanel()
     labelHome->OnMouseEnter = [this] { labelHomeMouseEnter(); };
     labelHome->OnMouseLeave = [this] { labelHomeMouseLeave(); };
     labelHome->OnClick = [this] { Guard([this] { labelHomeClick(); }); };
+    // F1 anywhere in the window: the Help button.
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { Guard([this] { btnHelpClick(); }); });
 }
 
 void TfrmMain::CreateBatchPanel()
@@ -204,6 +208,7 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
     SetApplicationErrorHandler([this](const std::string &message) { AppException(message); });
 
     panelBatch->Attach(*Engine_);
+    panelBatch->btnStopConvert->setEnabled(false); // until a batch runs
     // A close that arrived while an add's probe ran is carried out once the
     // add is over, whichever way the add came (a queued one too).
     Engine_->Adder.OnRequestDone = [this] {
@@ -331,17 +336,33 @@ void TfrmMain::btnHelpClick()
     // the package ships, read offline; the homepage only without either.
     const std::string help = ProgramDir + "help.chm";
     const std::string manual = ManualFile(ProgramDir);
+    const char *noBrowser = QT_TRANSLATE_NOOP("Window", "No web browser could be started to show %1");
     if (FileExists(help))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(qs(help)));
+        OpenOnDesktop(QUrl::fromLocalFile(qs(help)), noBrowser);
     else if (!manual.empty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(qs(manual)));
+        OpenOnDesktop(QUrl::fromLocalFile(qs(manual)), noBrowser);
     else
-        QDesktopServices::openUrl(QUrl(HomepageUrl));
+        OpenOnDesktop(QUrl(HomepageUrl), noBrowser);
 }
 
-void TfrmMain::btnFolderClick() { QDesktopServices::openUrl(QUrl::fromLocalFile(qs(OutputDir))); }
+void TfrmMain::OpenOnDesktop(const QUrl &url, const char *failure)
+{
+    // The desktop's opener may be missing (a bare system): said, not only
+    // written to standard error.
+    if (!QDesktopServices::openUrl(url))
+        MsgBox(Arg(Tr("Window", failure), {url.isLocalFile() ? url.toLocalFile().toStdString() : url.toString().toStdString()}));
+}
 
-void TfrmMain::labelHomeClick() { QDesktopServices::openUrl(QUrl(HomepageUrl)); }
+void TfrmMain::btnFolderClick()
+{
+    OpenOnDesktop(QUrl::fromLocalFile(qs(OutputDir)),
+                  QT_TRANSLATE_NOOP("Window", "No file manager could be started to show %1"));
+}
+
+void TfrmMain::labelHomeClick()
+{
+    OpenOnDesktop(QUrl(HomepageUrl), QT_TRANSLATE_NOOP("Window", "No web browser could be started to show %1"));
+}
 
 void TfrmMain::labelHomeMouseEnter()
 {
@@ -411,6 +432,8 @@ void TfrmMain::btnStopConvertClick()
 
 void TfrmMain::ShowAdmission()
 {
+    // Stop cancels an Extract that waits.
+    panelBatch->btnStopConvert->setEnabled(ExtractWhenRead || !Idle());
     if (!ExtractWhenRead && AdmissionTotal == 0)
         panelBatch->SetAdmission(0, 0, false);
     else
@@ -465,7 +488,12 @@ void TfrmMain::btnSaveListClick()
     SaveListFile(path, Engine_->Jobs.SourcePaths()); // a failed save is not reported; the old list is kept
 }
 
-void TfrmMain::btnClearClick() { Engine_->ClearEntries(); }
+void TfrmMain::btnClearClick()
+{
+    Engine_->ClearEntries();
+    if (Idle())
+        panelBatch->SetProgressPosition(0);
+}
 
 void TfrmMain::lvFilesKeyDown(int key)
 {
@@ -477,7 +505,8 @@ void TfrmMain::lvFilesDblClick()
 {
     const int first = Engine_->Jobs.FirstSelected();
     if (first >= 0)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(qs(Engine_->Jobs.SourcePath(first))));
+        OpenOnDesktop(QUrl::fromLocalFile(qs(Engine_->Jobs.SourcePath(first))),
+                      QT_TRANSLATE_NOOP("Window", "No program could be started to open %1"));
 }
 
 void TfrmMain::FilesDropped(const std::vector<std::string> &paths)
@@ -513,8 +542,11 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     CloseRequested = false;
-    if (SwitchPanel(Panel::None))
+    if (SwitchPanel(Panel::None)) {
         event->accept();
+        if (OnClosed)
+            OnClosed();
+    }
 }
 
 void TfrmMain::AppException(const std::string &message) { MsgBox(message); }
@@ -535,7 +567,18 @@ void TfrmMain::MsgBox(const std::string &text) { MessageBox.ShowMessage(qs(text)
 
 void TfrmMain::SetBatchButtons(bool running)
 {
+    // The keyboard goes with the batch: from Extract to Stop, and back.
+    const bool extractFocused = panelBatch->btnConvert->hasFocus();
+    const bool stopFocused = panelBatch->btnStopConvert->hasFocus();
     panelBatch->SetBatchButtons(running, btnOption);
+    if (running) {
+        if (extractFocused || focusWidget() == panelBatch->btnOutput)
+            panelBatch->btnStopConvert->setFocus(Qt::OtherFocusReason);
+    } else {
+        Frame->SetTrayHint({});
+        if (stopFocused || !focusWidget() || !focusWidget()->isEnabled())
+            panelBatch->btnConvert->setFocus(Qt::OtherFocusReason);
+    }
     if (running)
         LastNotice.clear();
     else if (BatchShown && !isActiveWindow())
@@ -571,7 +614,12 @@ void TfrmMain::OpenFiles(const std::vector<std::string> &paths)
     activateWindow();
 }
 
-void TfrmMain::SetProgressPosition(int percent) { panelBatch->SetProgressPosition(percent); }
+void TfrmMain::SetProgressPosition(int percent)
+{
+    panelBatch->SetProgressPosition(percent);
+    if (!Idle())
+        Frame->SetTrayHint(QTr("Window", "Extracting: %1% done").arg(percent));
+}
 void TfrmMain::SetStatusText(const std::string &text) { panelBatch->SetStatusText(text); }
 
 void TfrmMain::EntryFinished(int, EntryState, const std::vector<MadeOutput> &, const std::string &)

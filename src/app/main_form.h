@@ -20,6 +20,7 @@
 #include "skin/frame/te_message.h"
 #include "theme/te_engine.h"
 
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -100,6 +101,10 @@ public:
     // path: every window repaints at once. False, and nothing changed, when
     // the file cannot be loaded.
     bool ApplyTheme(int choice, const std::string &file = std::string(), int color = 0, int size = 0);
+    // The window has closed for good (not to the tray): the program ends.
+    // The last window to go does not end it: a message box shown while the
+    // window is in the tray is the last one.
+    std::function<void()> OnClosed;
     // The text the status line shows, and its hint.
     QString StatusLine() const;
     QString StatusHint() const;
@@ -153,6 +158,9 @@ private:
     bool BatchShown = false; // the buttons show a running batch
     std::string LastNotice;
     void NotifyBatchEnd();
+    // Hands url to the desktop's opener; says failure (a text with %1 for
+    // the path) when none can be started.
+    void OpenOnDesktop(const QUrl &url, const char *failure);
     bool CloseRequested = false; // a close that waits for an add's probe
     bool ExtractWhenRead = false; // Extract pressed while sources were being read
     int AdmissionRead = 0, AdmissionTotal = 0;

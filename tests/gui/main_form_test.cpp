@@ -291,7 +291,8 @@ TEST_F(Window, TheAddFileDialog)
         seen = true;
         EXPECT_EQ(dialog->windowTitle(), "Add video file to batch convert to Flash");
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
-        EXPECT_EQ(dialog->nameFilters().size(), 7);
+        EXPECT_EQ(dialog->nameFilters().size(), 8);
+        EXPECT_TRUE(dialog->nameFilters()[0].endsWith(" *.mp4 *.mkv *.mka *.webm *.ts *.m2ts *.mts *.flv *.ogv)"));
         EXPECT_EQ(dialog->nameFilters()[6], "3GP Files(*.3gp;*.3g2) (*.3gp *.3g2)");
         EXPECT_TRUE(dialog->selectedNameFilter().startsWith("Supported Files ("));
         EXPECT_TRUE(dialog->nameFilters()[3].contains("*m4v"));
@@ -305,6 +306,20 @@ TEST_F(Window, TheAddFileDialog)
     poll.start(20);
     click("btnAddFile");
     EXPECT_EQ(form->Eng().Jobs.Count(), 2);
+    // A Matroska file typed whole while the filter shows AVI files only.
+    const std::string mkv = source("mkv", "typed.mkv");
+    poll.disconnect();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectNameFilter(dialog->nameFilters()[2]);
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(QString::fromStdString(mkv));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    click("btnAddFile");
+    ASSERT_EQ(form->Eng().Jobs.Count(), 3);
+    EXPECT_EQ(form->Eng().Jobs.SourcePath(2), mkv);
 }
 
 namespace {
@@ -397,7 +412,8 @@ TEST(AddFileFilter, IsTheListOfTheSupportedTypes)
 {
     EXPECT_STREQ(AddFileFilters[0].Description, "Supported Files");
     EXPECT_STREQ(AddFileFilters[0].Patterns,
-                 "*.rm;*.rmvb;*.avi;*.mpg;*.mpeg;*.vob;*.wmv;*.wma;*.asf;*.mov;*.qt;*.3gp;*.3g2;*.m2v;*m4v;*.mp4");
+                 "*.rm;*.rmvb;*.avi;*.mpg;*.mpeg;*.vob;*.wmv;*.wma;*.asf;*.mov;*.qt;*.3gp;*.3g2;*.m2v;*m4v;*.mp4;"
+                 "*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv");
     EXPECT_STREQ(AddFileFilters[5].Description, "QuickTime Files(*.mov;*.qt)");
     EXPECT_STREQ(AddFileFilters[6].Description, "3GP Files(*.3gp;*.3g2)");
     EXPECT_STREQ(AddFileFilters[6].Patterns, "*.3gp;*.3g2");
@@ -762,8 +778,31 @@ TEST_F(Window, HelpOpensTheManualAndTheLinkTheHomepage)
     form->labelHomeClick();
     ASSERT_EQ(caught.Opened.size(), 3u);
     EXPECT_EQ(caught.Opened[2].toString().toStdString(), HomepageUrl);
+    // F1, wherever the focus is.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    button("btnOption")->setFocus();
+    QTest::keyClick(button("btnOption"), Qt::Key_F1);
+    ASSERT_EQ(caught.Opened.size(), 4u);
+    EXPECT_EQ(caught.Opened[3], caught.Opened[1]);
     for (const char *scheme : {"file", "https"})
         QDesktopServices::unsetUrlHandler(scheme);
+}
+
+// With no opener on the system (no xdg-open: a bare install), Help and Folder
+// say so in a box.
+TEST_F(Window, HelpAndFolderSayWhenNothingCanOpenThem)
+{
+    ScratchDir emptyPath;
+    open();
+    {
+        ScopedEnv path("PATH", emptyPath.path().string());
+        click("btnHelp");
+        click("btnOutput");
+    }
+    ASSERT_EQ(boxes.Texts.size(), 2u);
+    EXPECT_EQ(boxes.Texts[0], std::string("No web browser could be started to show ") + HomepageUrl);
+    EXPECT_EQ(boxes.Texts[1], "No file manager could be started to show " + out.path().string() + "/");
 }
 
 // On a screen scaled by the desktop (the suite runs this at 1 and at 2), the

@@ -154,6 +154,38 @@ eventually "mapped $window" || fail "the window manager could not restore the wi
 to_tray "after the minimise button"
 from_tray "after the minimise button"
 
+# A message box that comes while the window is in the tray (a second start
+# hands over a file without sound) is the only window shown: closing it must
+# not end the program, and the tray icon still brings the window back, at a
+# single click too.
+to_tray "before a message box"
+head -c 4000 /dev/urandom >"$tmp/no sound.avi"
+"$build/quillon" "$tmp/no sound.avi" >>"$tmp/quillon.log" 2>&1 &
+box=""
+for _ in $(seq 50); do
+    for w in $(xdotool search --onlyvisible --pid "$quillon" 2>/dev/null); do
+        [ "$w" = "$window" ] && continue
+        xwininfo -id "$w" | grep -q "Width: [0-9][0-9][0-9]" && box=$w
+    done
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no message box for the file without sound"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key --window "$box" Return
+eventually "! mapped $box" || fail "the message box did not close"
+sleep 0.5
+ended && fail "closing a message box while the window is in the tray ended the program"
+icon=""
+for w in $(xdotool search --pid "$quillon"); do
+    [ "$w" = "$window" ] && continue
+    mapped "$w" && { icon=$w; break; }
+done
+[ -n "$icon" ] || fail "after the message box no tray icon is shown"
+eval "$(xdotool getwindowgeometry --shell "$icon")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+eventually "mapped $window" || fail "a click on the tray icon does not bring the window back"
+
 xdotool key alt+F4
 eventually ended || fail "under openbox, Alt+F4 does not close the window"
 echo "PASSED"

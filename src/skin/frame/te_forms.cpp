@@ -622,19 +622,29 @@ void TTeForm::Attach(QWidget &client)
     ShowTrayIcon = [this](bool show) {
         if (!Tray) {
             Tray = new QSystemTrayIcon(this);
-            // A double click brings the window back; a right click shows the system menu.
+            // A click or a double click brings the window back; a right
+            // click shows the system menu.
             connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick)
+                if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
                     Restore();
                 else if (reason == QSystemTrayIcon::Context)
                     ShowSystemMenu(QCursor::pos());
             });
         }
         Tray->setIcon(ShownIcon());
-        Tray->setToolTip(Caption.left(63));
+        Tray->setToolTip(TrayToolTip());
         Tray->setVisible(show);
     };
     RecalcFrame();
+}
+
+QString TTeForm::TrayToolTip() const { return TrayHint.isEmpty() ? Caption : Caption + "\n" + TrayHint; }
+
+void TTeForm::SetTrayHint(const QString &hint)
+{
+    TrayHint = hint;
+    if (Tray)
+        Tray->setToolTip(TrayToolTip());
 }
 
 void TTeForm::RecalcFrame()

@@ -295,6 +295,9 @@ public:
     // Starts moving or sizing the window as a press on that part of the
     // frame would, from a point of the screen (a size grip does this).
     void StartDrag(int hit, QPoint globalAt);
+    // A line under the caption in the tray icon's hint (how far a batch
+    // is); empty: the caption alone.
+    void SetTrayHint(const QString &hint);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -311,6 +314,8 @@ private:
 
     QWidget *Client = nullptr;
     QSystemTrayIcon *Tray = nullptr;
+    QString TrayHint;
+    QString TrayToolTip() const;
     std::unique_ptr<TTeItem> SystemMenu; // the last one shown
     bool SystemMenuShown = false;
     bool FrameOwned = false; // the window is frameless and this frame is its frame

@@ -1,0 +1,76 @@
+// The window's buttons, focus and boxes as a keyboard user meets them.
+
+#include "support/test_support.h"
+#include "window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "skin/controls/te_extctrls.h"
+#include "skin/frame/te_message.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+
+using namespace quillon;
+using namespace quillon::test;
+
+// Stop is enabled only while there is something to stop; Extract hands the
+// keyboard to Stop, and the end of the batch hands it back; Clear List
+// empties the progress bar.
+TEST_F(Window, StopAndTheFocusFollowTheBatch)
+{
+    ScopedEnv env("QUILLON_FFMPEG", PacedFfmpeg(true, false));
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_FALSE(button("btnStopConvert")->isEnabled()) << "at start-up";
+    drop({source("mp4", "a.mp4")});
+    button("btnConvert")->setFocus();
+    QTest::keyClick(button("btnConvert"), Qt::Key_Return);
+    ASSERT_FALSE(form->Idle());
+    EXPECT_TRUE(button("btnStopConvert")->hasFocus());
+    ASSERT_TRUE(PumpUntil([&] { return form->Idle(); }, 30000));
+    EXPECT_TRUE(button("btnConvert")->hasFocus());
+    EXPECT_EQ(ctl<TTeProgressBar>("progConvert")->Position(), 100);
+    click("btnClear");
+    EXPECT_EQ(ctl<TTeProgressBar>("progConvert")->Position(), 0);
+    EXPECT_FALSE(button("btnStopConvert")->isEnabled()) << "after Clear List";
+}
+
+// A message box opens over the middle of the window it belongs to, wherever
+// that is on the screen.
+TEST_F(Window, AMessageBoxIsCentredOnItsWindow)
+{
+    open();
+    form->move(20, 30);
+    QApplication::processEvents();
+    QPoint boxCentre, windowCentre = form->frameGeometry().center();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<TTeMessageForm *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            boxCentre = box->frameGeometry().center();
+            box->findChild<TTeButton *>("OK")->Click();
+        }
+    });
+    answer.start(5);
+    drop({source("text", "no sound.avi")});
+    ASSERT_FALSE(boxCentre.isNull());
+    EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
+}
+
+// A source deleted after it was added and before its turn: its row says
+// Error, and the status line why, without a click on it.
+TEST_F(Window, ASourceThatVanishedBeforeItsTurnShowsError)
+{
+    open();
+    const std::string gone = source("mp4", "gone.mp4");
+    drop({source("mp4", "a.mp4"), gone});
+    ASSERT_EQ(form->Eng().Jobs.Count(), 2);
+    std::filesystem::remove(gone);
+    click("btnConvert");
+    ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 30000));
+    EXPECT_EQ(progress(), (std::vector<std::string>{"Done", "Error"}));
+    EXPECT_EQ(list()->model()->index(1, 2).data().toString(), "Error");
+    EXPECT_EQ(form->Eng().Jobs.Entry(1).Reason, "The source file no longer exists");
+}
