@@ -155,10 +155,6 @@ void BatchDriver::EntryEnded(const BatchRunner::Ending &ending)
         // A rejected source keeps its empty progress text, and the batch
         // goes on; after a Stop its probe's word says nothing.
         if (!Idle_) {
-            // A source that has gone since it was added is no refusal of a
-            // file: its row says Error, as a failed extraction's does.
-            if (!FileExists(Jobs.SourcePath(index)))
-                Jobs.SetState(index, EntryState::Error);
             Jobs.SetReason(index, ending.Reason);
             if (ending.Refused)
                 View.ShowMessage(Arg(Tr("Batch", "Unsupported or bad video file: %1!"), {Jobs.SourcePath(index)}));
