@@ -208,7 +208,6 @@ void TfrmMain::FormCreate(const std::vector<std::string> &arguments)
     SetApplicationErrorHandler([this](const std::string &message) { AppException(message); });
 
     panelBatch->Attach(*Engine_);
-    panelBatch->btnStopConvert->setEnabled(false); // until a batch runs
     // A close that arrived while an add's probe ran is carried out once the
     // add is over, whichever way the add came (a queued one too).
     Engine_->Adder.OnRequestDone = [this] {
@@ -432,8 +431,6 @@ void TfrmMain::btnStopConvertClick()
 
 void TfrmMain::ShowAdmission()
 {
-    // Stop cancels an Extract that waits.
-    panelBatch->btnStopConvert->setEnabled(ExtractWhenRead || !Idle());
     if (!ExtractWhenRead && AdmissionTotal == 0)
         panelBatch->SetAdmission(0, 0, false);
     else

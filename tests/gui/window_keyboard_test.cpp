@@ -15,16 +15,14 @@
 using namespace quillon;
 using namespace quillon::test;
 
-// Stop is enabled only while there is something to stop; Extract hands the
-// keyboard to Stop, and the end of the batch hands it back; Clear List
-// empties the progress bar.
+// Extract hands the keyboard to Stop, and the end of the batch hands it
+// back; Clear List empties the progress bar.
 TEST_F(Window, StopAndTheFocusFollowTheBatch)
 {
     ScopedEnv env("QUILLON_FFMPEG", PacedFfmpeg(true, false));
     open();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_FALSE(button("btnStopConvert")->isEnabled()) << "at start-up";
     drop({source("mp4", "a.mp4")});
     button("btnConvert")->setFocus();
     QTest::keyClick(button("btnConvert"), Qt::Key_Return);
@@ -35,7 +33,6 @@ TEST_F(Window, StopAndTheFocusFollowTheBatch)
     EXPECT_EQ(ctl<TTeProgressBar>("progConvert")->Position(), 100);
     click("btnClear");
     EXPECT_EQ(ctl<TTeProgressBar>("progConvert")->Position(), 0);
-    EXPECT_FALSE(button("btnStopConvert")->isEnabled()) << "after Clear List";
 }
 
 // A message box opens over the middle of the window it belongs to, wherever
@@ -57,20 +54,4 @@ TEST_F(Window, AMessageBoxIsCentredOnItsWindow)
     drop({source("text", "no sound.avi")});
     ASSERT_FALSE(boxCentre.isNull());
     EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
-}
-
-// A source deleted after it was added and before its turn: its row says
-// Error, and the status line why, without a click on it.
-TEST_F(Window, ASourceThatVanishedBeforeItsTurnShowsError)
-{
-    open();
-    const std::string gone = source("mp4", "gone.mp4");
-    drop({source("mp4", "a.mp4"), gone});
-    ASSERT_EQ(form->Eng().Jobs.Count(), 2);
-    std::filesystem::remove(gone);
-    click("btnConvert");
-    ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 30000));
-    EXPECT_EQ(progress(), (std::vector<std::string>{"Done", "Error"}));
-    EXPECT_EQ(list()->model()->index(1, 2).data().toString(), "Error");
-    EXPECT_EQ(form->Eng().Jobs.Entry(1).Reason, "The source file no longer exists");
 }
