@@ -759,6 +759,26 @@ Lauf kann gelingen); 128 + Nummer des Signals nach einer Unterbrechung
 <context>
     <name>Window</name>
     <message>
+        <source>Extracting: %1% done</source>
+        <translation>Extrahieren: %1% erledigt</translation>
+    </message>
+    <message>
+        <source>Matroska, WebM and other Files(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</source>
+        <translation>Matroska-, WebM- und andere Dateien(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show %1</source>
+        <translation>Es konnte kein Dateimanager gestartet werden, um %1 anzuzeigen</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1</source>
+        <translation>Es konnte kein Programm gestartet werden, um %1 zu öffnen</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um %1 anzuzeigen</translation>
+    </message>
+    <message>
         <source>Reading videos: %1 of %2</source>
         <translation>Videos werden gelesen: %1 von %2</translation>
     </message>

@@ -757,6 +757,26 @@ número de la señal si se interrumpe (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Window</name>
     <message>
+        <source>Extracting: %1% done</source>
+        <translation>Extrayendo: %1% hecho</translation>
+    </message>
+    <message>
+        <source>Matroska, WebM and other Files(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</source>
+        <translation>Archivos Matroska, WebM y otros(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show %1</source>
+        <translation>No se pudo iniciar ningún gestor de archivos para mostrar %1</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1</source>
+        <translation>No se pudo iniciar ningún programa para abrir %1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>No se pudo iniciar ningún navegador web para mostrar %1</translation>
+    </message>
+    <message>
         <source>Reading videos: %1 of %2</source>
         <translation>Leyendo vídeos: %1 de %2</translation>
     </message>

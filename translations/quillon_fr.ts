@@ -760,6 +760,26 @@ peut réussir) ; 128 + le numéro du signal en cas d&apos;interruption (130 Ctrl
 <context>
     <name>Window</name>
     <message>
+        <source>Extracting: %1% done</source>
+        <translation>Extraction : %1% effectués</translation>
+    </message>
+    <message>
+        <source>Matroska, WebM and other Files(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</source>
+        <translation>Fichiers Matroska, WebM et autres(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show %1</source>
+        <translation>Aucun gestionnaire de fichiers n'a pu être lancé pour afficher %1</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1</source>
+        <translation>Aucun programme n'a pu être lancé pour ouvrir %1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>Aucun navigateur web n'a pu être lancé pour afficher %1</translation>
+    </message>
+    <message>
         <source>Reading videos: %1 of %2</source>
         <translation>Lecture des vidéos : %1 sur %2</translation>
     </message>

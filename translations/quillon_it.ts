@@ -758,6 +758,26 @@ può riuscire); 128 + il numero del segnale se interrotto (130 Ctrl+C,
 <context>
     <name>Window</name>
     <message>
+        <source>Extracting: %1% done</source>
+        <translation>Estrazione: %1% completato</translation>
+    </message>
+    <message>
+        <source>Matroska, WebM and other Files(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</source>
+        <translation>File Matroska, WebM e altri(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show %1</source>
+        <translation>Non è stato possibile avviare un file manager per mostrare %1</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1</source>
+        <translation>Non è stato possibile avviare un programma per aprire %1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>Non è stato possibile avviare un browser web per mostrare %1</translation>
+    </message>
+    <message>
         <source>Reading videos: %1 of %2</source>
         <translation>Lettura dei video: %1 di %2</translation>
     </message>

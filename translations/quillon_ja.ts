@@ -754,6 +754,26 @@ Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括�
 <context>
     <name>Window</name>
     <message>
+        <source>Extracting: %1% done</source>
+        <translation>抽出中: %1% 完了</translation>
+    </message>
+    <message>
+        <source>Matroska, WebM and other Files(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</source>
+        <translation>Matroska、WebM などのファイル(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show %1</source>
+        <translation>%1 を表示するファイル マネージャーを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1</source>
+        <translation>%1 を開くプログラムを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>%1 を表示する Web ブラウザーを起動できませんでした</translation>
+    </message>
+    <message>
         <source>Reading videos: %1 of %2</source>
         <translation>ビデオを読み込み中: %1 / %2</translation>
     </message>

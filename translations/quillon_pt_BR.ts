@@ -756,6 +756,26 @@ interrompido (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Window</name>
     <message>
+        <source>Extracting: %1% done</source>
+        <translation>Extraindo: %1% concluído</translation>
+    </message>
+    <message>
+        <source>Matroska, WebM and other Files(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</source>
+        <translation>Arquivos Matroska, WebM e outros(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show %1</source>
+        <translation>Nenhum gerenciador de arquivos pôde ser iniciado para mostrar %1</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1</source>
+        <translation>Nenhum programa pôde ser iniciado para abrir %1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>Nenhum navegador da web pôde ser iniciado para mostrar %1</translation>
+    </message>
+    <message>
         <source>Reading videos: %1 of %2</source>
         <translation>Lendo vídeos: %1 de %2</translation>
     </message>

@@ -756,6 +756,26 @@ Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как к
 <context>
     <name>Window</name>
     <message>
+        <source>Extracting: %1% done</source>
+        <translation>Извлечение: выполнено %1%</translation>
+    </message>
+    <message>
+        <source>Matroska, WebM and other Files(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</source>
+        <translation>Файлы Matroska, WebM и другие(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show %1</source>
+        <translation>Не удалось запустить файловый менеджер, чтобы показать %1</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1</source>
+        <translation>Не удалось запустить программу, чтобы открыть %1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>Не удалось запустить веб-браузер, чтобы показать %1</translation>
+    </message>
+    <message>
         <source>Reading videos: %1 of %2</source>
         <translation>Чтение видео: %1 из %2</translation>
     </message>

@@ -740,6 +740,26 @@ Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；
 <context>
     <name>Window</name>
     <message>
+        <source>Extracting: %1% done</source>
+        <translation>正在提取：已完成 %1%</translation>
+    </message>
+    <message>
+        <source>Matroska, WebM and other Files(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</source>
+        <translation>Matroska、WebM 及其他文件(*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv)</translation>
+    </message>
+    <message>
+        <source>No file manager could be started to show %1</source>
+        <translation>无法启动文件管理器来显示 %1</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1</source>
+        <translation>无法启动程序来打开 %1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1</source>
+        <translation>无法启动网页浏览器来显示 %1</translation>
+    </message>
+    <message>
         <source>Reading videos: %1 of %2</source>
         <translation>正在读取视频：%1 / %2</translation>
     </message>
