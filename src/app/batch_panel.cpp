@@ -261,9 +261,23 @@ void TBatchPanel::SetBatchButtons(bool running, TTeButton *alongside)
         if (b)
             b->setEnabled(!running);
     btnStopConvert->setEnabled(running);
+    if (running)
+        LastRunningRow = -1;
 }
 
 void TBatchPanel::SetProgressPosition(int percent) { progConvert->SetPosition(percent); }
+
+void TBatchPanel::FollowRunningRow(int row)
+{
+    const auto inView = [this](int r) {
+        const QRect place = lvFiles->visualRect(Model->index(r, 0));
+        return place.isValid() && lvFiles->viewport()->rect().intersects(place);
+    };
+    const bool follow = LastRunningRow < 0 || LastRunningRow >= Model->rowCount() || inView(LastRunningRow);
+    LastRunningRow = row;
+    if (follow)
+        lvFiles->scrollTo(Model->index(row, 0), QAbstractItemView::EnsureVisible);
+}
 
 void TBatchPanel::SetStatusText(const std::string &text)
 {

@@ -50,6 +50,9 @@ public:
     // Options button, in its turn), and Stop the other way round.
     void SetBatchButtons(bool running, TTeButton *alongside = nullptr);
     void SetProgressPosition(int percent);
+    // A row whose extraction begins is scrolled into view, as long as the
+    // one begun before it was in view (a user who scrolled away stays).
+    void FollowRunningRow(int row);
     // What the batch says in the status line.
     void SetStatusText(const std::string &text);
     // Sources being read into the list: read of total so far (total 0: none
@@ -76,6 +79,7 @@ private:
     void MeasureListTexts(); // what FitListColumns wants of Information and Progress
     void MeasureInformation(int first, int last); // widens it for these rows
     bool RemeasureAll = false; // rows went: the widest may be gone too
+    int LastRunningRow = -1;   // the row FollowRunningRow was given last
 
     Engine *Engine_ = nullptr;
     SettingsStore *Settings = nullptr;

@@ -618,6 +618,7 @@ void TfrmMain::SetProgressPosition(int percent)
         Frame->SetTrayHint(QTr("Window", "Extracting: %1% done").arg(percent));
 }
 void TfrmMain::SetStatusText(const std::string &text) { panelBatch->SetStatusText(text); }
+void TfrmMain::EntryStarted(int index) { panelBatch->FollowRunningRow(index); }
 
 void TfrmMain::EntryFinished(int, EntryState, const std::vector<MadeOutput> &, const std::string &)
 {

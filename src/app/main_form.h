@@ -88,6 +88,7 @@ public:
     void SetBatchButtons(bool running) override;
     void SetProgressPosition(int percent) override;
     void SetStatusText(const std::string &text) override;
+    void EntryStarted(int index) override;
     void EntryFinished(int index, EntryState state, const std::vector<MadeOutput> &outputs,
                        const std::string &reason) override;
     void RestoreCaption() override;

@@ -121,6 +121,7 @@ void BatchDriver::TakeEntries()
 void BatchDriver::EntryStarted(BatchRunner &runner)
 {
     Jobs.SetState(runner.Index(), EntryState::Running);
+    View.EntryStarted(runner.Index());
     if (Width == 1)
         View.SetProgressPosition(EndedCount * 100 / Jobs.Count());
     else

@@ -52,6 +52,8 @@ public:
     // (reason says what), or, refused, its extraction without a probe found
     // no sound, and the message an add would have shown has been shown.
     virtual void EntryRejected(int /*index*/, const std::string & /*reason*/, bool /*refused*/) {}
+    // The entry's extraction has begun.
+    virtual void EntryStarted(int /*index*/) {}
 };
 
 class BatchDriver {

@@ -9,6 +9,7 @@
 #include "skin/frame/te_message.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -54,4 +55,37 @@ TEST_F(Window, AMessageBoxIsCentredOnItsWindow)
     drop({source("text", "no sound.avi")});
     ASSERT_FALSE(boxCentre.isNull());
     EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
+}
+
+// The list follows the batch down to its last row, unless the user has
+// scrolled away from the row being extracted.
+TEST_F(Window, TheListKeepsTheRunningRowInView)
+{
+    open();
+    std::vector<std::string> paths;
+    for (int i = 0; i < 30; ++i)
+        paths.push_back(source("mp4", "clip" + std::to_string(i) + ".mp4"));
+    drop(paths);
+    ASSERT_EQ(form->Eng().Jobs.Count(), 30);
+    QScrollBar *bar = list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list must be longer than its view";
+    click("btnConvert");
+    ASSERT_TRUE(PumpUntil([&] { return form->Idle(); }, 60000));
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the last row extracted is in view";
+
+    bar->setValue(0);
+    bool scrolledAway = false;
+    form->Eng().Jobs.ClearProgressTexts();
+    click("btnConvert");
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            if (!scrolledAway && form->Eng().Jobs.Entry(20).State == EntryState::Running) {
+                bar->setValue(0); // the user looks at the first rows
+                scrolledAway = true;
+            }
+            return form->Idle();
+        },
+        60000));
+    EXPECT_TRUE(scrolledAway);
+    EXPECT_EQ(bar->value(), 0) << "the list was taken from the user";
 }
