@@ -759,6 +759,22 @@ Lauf kann gelingen); 128 + Nummer des Signals nach einer Unterbrechung
 <context>
     <name>Window</name>
     <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Open Containing &amp;Folder</source>
+        <translation>Enthaltenden &amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation>Aus der Liste &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Rows That &amp;Failed</source>
+        <translation>&amp;Fehlgeschlagene Zeilen entfernen</translation>
+    </message>
+    <message>
         <source>Extracting: %1% done</source>
         <translation>Extrahieren: %1% erledigt</translation>
     </message>

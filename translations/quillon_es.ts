@@ -757,6 +757,22 @@ número de la señal si se interrumpe (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Window</name>
     <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Open Containing &amp;Folder</source>
+        <translation>Abrir &amp;carpeta contenedora</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation>&amp;Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>Remove Rows That &amp;Failed</source>
+        <translation>Quitar las filas &amp;fallidas</translation>
+    </message>
+    <message>
         <source>Extracting: %1% done</source>
         <translation>Extrayendo: %1% hecho</translation>
     </message>

@@ -760,6 +760,22 @@ peut réussir) ; 128 + le numéro du signal en cas d&apos;interruption (130 Ctrl
 <context>
     <name>Window</name>
     <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open Containing &amp;Folder</source>
+        <translation>Ouvrir le &amp;dossier parent</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation>&amp;Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>Remove Rows That &amp;Failed</source>
+        <translation>Retirer les lignes en é&amp;chec</translation>
+    </message>
+    <message>
         <source>Extracting: %1% done</source>
         <translation>Extraction : %1% effectués</translation>
     </message>

@@ -758,6 +758,22 @@ può riuscire); 128 + il numero del segnale se interrotto (130 Ctrl+C,
 <context>
     <name>Window</name>
     <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Open Containing &amp;Folder</source>
+        <translation>Apri &amp;cartella contenitore</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation>&amp;Rimuovi dall'elenco</translation>
+    </message>
+    <message>
+        <source>Remove Rows That &amp;Failed</source>
+        <translation>Rimuovi le righe &amp;fallite</translation>
+    </message>
+    <message>
         <source>Extracting: %1% done</source>
         <translation>Estrazione: %1% completato</translation>
     </message>

@@ -754,6 +754,22 @@ Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括�
 <context>
     <name>Window</name>
     <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open Containing &amp;Folder</source>
+        <translation>保存先フォルダーを開く(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation>一覧から削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove Rows That &amp;Failed</source>
+        <translation>失敗した行を削除(&amp;F)</translation>
+    </message>
+    <message>
         <source>Extracting: %1% done</source>
         <translation>抽出中: %1% 完了</translation>
     </message>

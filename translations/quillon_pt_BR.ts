@@ -756,6 +756,22 @@ interrompido (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Window</name>
     <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Open Containing &amp;Folder</source>
+        <translation>Abrir &amp;pasta</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation>&amp;Remover da lista</translation>
+    </message>
+    <message>
+        <source>Remove Rows That &amp;Failed</source>
+        <translation>Remover as linhas que &amp;falharam</translation>
+    </message>
+    <message>
         <source>Extracting: %1% done</source>
         <translation>Extraindo: %1% concluído</translation>
     </message>

@@ -756,6 +756,22 @@ Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как к
 <context>
     <name>Window</name>
     <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Open Containing &amp;Folder</source>
+        <translation>Открыть &amp;папку</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation>&amp;Убрать из списка</translation>
+    </message>
+    <message>
+        <source>Remove Rows That &amp;Failed</source>
+        <translation>Убрать &amp;неудачные строки</translation>
+    </message>
+    <message>
         <source>Extracting: %1% done</source>
         <translation>Извлечение: выполнено %1%</translation>
     </message>

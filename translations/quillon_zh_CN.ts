@@ -740,6 +740,22 @@ Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；
 <context>
     <name>Window</name>
     <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open Containing &amp;Folder</source>
+        <translation>打开所在文件夹(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation>从列表中移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove Rows That &amp;Failed</source>
+        <translation>移除失败的行(&amp;F)</translation>
+    </message>
+    <message>
         <source>Extracting: %1% done</source>
         <translation>正在提取：已完成 %1%</translation>
     </message>

@@ -9,11 +9,14 @@
 #include "skin/controls/te_extctrls.h"
 #include "skin/controls/te_label.h"
 #include "skin/controls/te_listview.h"
+#include "skin/popups/te_menu.h"
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -226,6 +229,24 @@ bool TBatchPanel::eventFilter(QObject *watched, QEvent *event)
                 OnDeleteKey();
             return true;
         }
+        // The menu from the keyboard: Shift+F10 and the Menu key.
+        if ((key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) || key->key() == Qt::Key_Menu) {
+            const QRect row = lvFiles->visualRect(lvFiles->currentIndex());
+            ShowListMenu(lvFiles->viewport()->mapToGlobal(row.isValid() ? row.center() : QPoint(10, 10)));
+            return true;
+        }
+    } else if (watched == lvFiles->viewport() && event->type() == QEvent::ContextMenu) {
+        const auto *menu = static_cast<QContextMenuEvent *>(event);
+        if (menu->reason() == QContextMenuEvent::Mouse) {
+            const QModelIndex at = lvFiles->indexAt(menu->pos());
+            if (at.isValid() && !lvFiles->selectionModel()->isRowSelected(at.row(), {}))
+                lvFiles->setCurrentIndex(at);
+        }
+        const QRect row = lvFiles->visualRect(lvFiles->currentIndex());
+        ShowListMenu(menu->reason() == QContextMenuEvent::Mouse || !row.isValid()
+                         ? menu->globalPos()
+                         : lvFiles->viewport()->mapToGlobal(row.center()));
+        return true;
     } else if (watched == lvFiles->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:
@@ -263,6 +284,42 @@ void TBatchPanel::SetBatchButtons(bool running, TTeButton *alongside)
     btnStopConvert->setEnabled(running);
     if (running)
         LastRunningRow = -1;
+}
+
+void TBatchPanel::ShowListMenu(QPoint globalAt)
+{
+    ListMenu = std::make_unique<TTePopupMenu>();
+    ListMenu->ThemeLink = lvFiles->Binding.ThemeLink();
+    const bool idle = btnClear->isEnabled(); // rows stay while a batch runs
+    const bool any = Engine_ && Engine_->Jobs.FirstSelected() >= 0;
+    bool failed = false;
+    for (int i = 0; Engine_ && i < Engine_->Jobs.Count() && !failed; ++i)
+        failed = Engine_->Jobs.Entry(i).State == EntryState::Error;
+    const auto add = [&](const char *caption, bool enabled, std::function<void()> action, QKeySequence key = {}) {
+        auto *item = new TTeItem(nullptr, QTr("Window", caption));
+        item->Enabled = enabled;
+        item->ShortCut = key;
+        // Runs after the menu has gone, while the panel is still there.
+        item->OnClick = [panel = QPointer<TBatchPanel>(this), action = std::move(action)] {
+            if (panel && action)
+                action();
+        };
+        ListMenu->Items->Add(item);
+    };
+    add(QT_TRANSLATE_NOOP("Window", "&Open"), any, OnDoubleClick);
+    add(QT_TRANSLATE_NOOP("Window", "Open Containing &Folder"), any, OnOpenFolder);
+    add("-", true, {});
+    add(QT_TRANSLATE_NOOP("Window", "&Remove from List"), any && idle, OnDeleteKey, QKeySequence(Qt::Key_Delete));
+    add(QT_TRANSLATE_NOOP("Window", "Remove Rows That &Failed"), failed && idle, [this] {
+        QItemSelection rows;
+        for (int i = 0; i < Engine_->Jobs.Count(); ++i)
+            if (Engine_->Jobs.Entry(i).State == EntryState::Error)
+                rows.select(Model->index(i, 0), Model->index(i, 2));
+        lvFiles->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (OnDeleteKey)
+            OnDeleteKey();
+    });
+    ListMenu->Popup(globalAt.x(), globalAt.y());
 }
 
 void TBatchPanel::SetProgressPosition(int percent) { progConvert->SetPosition(percent); }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class TTeButton;
 class TTeListView;
 class TTeProgressBar;
 class TTeStatusBar;
+class TTePopupMenu;
 
 class TBatchPanel : public TTeTransparentPanel {
 public:
@@ -43,8 +45,10 @@ public:
     std::function<void(const std::vector<std::string> &)> OnFilesDropped;
     // The Delete key on the list.
     std::function<void()> OnDeleteKey;
-    // A double click on a row.
+    // A double click on a row (and Open in its menu).
     std::function<void()> OnDoubleClick;
+    // Open Containing Folder in a row's menu.
+    std::function<void()> OnOpenFolder;
 
     // The buttons a running batch disables (and alongside, the window's
     // Options button, in its turn), and Stop the other way round.
@@ -78,6 +82,10 @@ private:
     void FitListColumns();
     void MeasureListTexts(); // what FitListColumns wants of Information and Progress
     void MeasureInformation(int first, int last); // widens it for these rows
+    // The list's own menu, at a point of the screen: Open, Open Containing
+    // Folder, Remove (the Delete key), Remove Rows That Failed.
+    void ShowListMenu(QPoint globalAt);
+    std::unique_ptr<TTePopupMenu> ListMenu; // kept until the next one
     bool RemeasureAll = false; // rows went: the widest may be gone too
     int LastRunningRow = -1;   // the row FollowRunningRow was given last
 

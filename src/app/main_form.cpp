@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
@@ -130,6 +131,11 @@ void TfrmMain::CreateBatchPanel()
     wire(panelBatch->btnOutput, &TfrmMain::btnFolderClick);
     wire(panelBatch->btnStopConvert, &TfrmMain::btnStopConvertClick);
     panelBatch->OnDoubleClick = [this] { Guard([this] { lvFilesDblClick(); }); };
+    panelBatch->OnOpenFolder = [this] {
+        if (const int first = Engine_->Jobs.FirstSelected(); first >= 0)
+            OpenOnDesktop(QUrl::fromLocalFile(QFileInfo(qs(Engine_->Jobs.SourcePath(first))).absolutePath()),
+                          QT_TRANSLATE_NOOP("Window", "No file manager could be started to show %1"));
+    };
     panelBatch->OnDeleteKey = [this] { lvFilesKeyDown(Qt::Key_Delete); };
     panelBatch->OnFilesDropped = [this](const std::vector<std::string> &paths) {
         Guard([&] { FilesDropped(paths); });

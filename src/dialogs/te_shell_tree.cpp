@@ -7,6 +7,7 @@
 #include "skin/frame/te_message.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
@@ -357,6 +358,22 @@ void TTeShellTreeView::contextMenuEvent(QContextMenuEvent *event)
     add(QTr("Dialogs", "Rena&me"), below, [this] { RenameSelected(); });
     add(QTr("Dialogs", "&Delete"), below, [this] { DeleteSelected(); });
     menu.Popup(event->globalPos().x(), event->globalPos().y());
+}
+
+void TTeShellTreeView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        RenameSelected();
+        return;
+    }
+    if ((event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) || event->key() == Qt::Key_Menu) {
+        const QRect row = visualRect(currentIndex());
+        const QPoint at = row.isValid() ? row.center() : QPoint(10, 10);
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menu);
+        return;
+    }
+    TTeListView::keyPressEvent(event);
 }
 
 void TTeShellTreeView::OpenSelected()

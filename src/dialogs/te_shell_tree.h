@@ -101,6 +101,8 @@ protected:
     void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
     void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // F2 renames the selected folder; Shift+F10 and the Menu key open its menu.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TTeFolderModel *Model;

@@ -1,6 +1,8 @@
 // The folder dialog and its folder tree, over real folders.
 
 #include "dialogs/te_directory_dialog.h"
+#include "dialogs/te_shell_tree.h"
+#include "skin/popups/te_menu.h"
 #include "skin_test_support.h"
 #include "support/test_support.h"
 
@@ -9,6 +11,7 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QUrl>
@@ -215,4 +218,35 @@ TEST(TTeDirectoryDialog, RenamingTheChosenFolderChoosesItsNewName)
     };
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.Directory, QString::fromStdString(dir.file("after")));
+}
+
+// The keyboard reaches what the mouse does: F2 renames the selected folder,
+// Shift+F10 and the Menu key open its menu.
+TEST(TTeShellTreeView, F2RenamesAndShiftF10OpensTheMenu)
+{
+    ScratchDir dir;
+    fs::create_directories(dir.file("folder"));
+    TTeShellTreeView tree;
+    tree.resize(300, 300);
+    tree.show();
+    tree.SelectPath(QString::fromStdString(dir.file("folder")));
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_F2);
+    EXPECT_NE(tree.findChild<QLineEdit *>(), nullptr) << "no name editor";
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &tree, Qt::Key_Escape);
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                         std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        QStringList captions;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (TTePopupMenu *shown = TTePopupMenu::Shown(); shown && captions.isEmpty()) {
+                for (int i = 0; i < shown->Items->Count(); ++i)
+                    captions << shown->Items->Item(i)->Caption;
+                EndPopupMenus();
+            }
+        });
+        answer.start(10);
+        QTest::keyClick(&tree, key, modifiers);
+        EXPECT_EQ(captions, (QStringList{"&Open", "-", "New &Folder", "Rena&me", "&Delete"})) << key;
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "skin/controls/te_extctrls.h"
 #include "skin/frame/te_message.h"
+#include "skin/popups/te_menu.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -88,4 +89,60 @@ TEST_F(Window, TheListKeepsTheRunningRowInView)
         60000));
     EXPECT_TRUE(scrolledAway);
     EXPECT_EQ(bar->value(), 0) << "the list was taken from the user";
+}
+
+// The job list's menu, from Shift+F10 and the Menu key: what it offers for
+// the selected row, Delete named beside Remove, and the failed rows removed
+// at once.
+TEST_F(Window, TheJobListHasAMenuFromTheKeyboard)
+{
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // b fails: the first four tenths of a video whose index comes first.
+    const std::string whole = sources.file("whole.mp4"), cut = sources.file("b.mp4");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=64x48:rate=10:duration=10 -f lavfi "
+                           "-i sine=duration=10 -c:v mpeg4 -c:a aac -movflags +faststart '" + whole + "'")
+                              .c_str()),
+              0);
+    const std::string bytes = ReadFile(whole);
+    WriteFile(cut, bytes.substr(0, bytes.size() * 4 / 10));
+    const std::string gone = source("mp4", "gone.mp4");
+    drop({source("mp4", "a.mp4"), cut, gone});
+    std::filesystem::remove(gone);
+    click("btnConvert");
+    ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 30000));
+    ASSERT_EQ(progress()[1], "Error");
+
+    list()->setFocus();
+    list()->setCurrentIndex(list()->model()->index(0, 0));
+    // The menu tracks in a loop of its own: it is read, and answered, from a
+    // timer.
+    for (int key : {int(Qt::Key_F10), int(Qt::Key_Menu)}) {
+        std::vector<std::string> captions;
+        QKeySequence removeKey;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            TTePopupMenu *shown = TTePopupMenu::Shown();
+            if (!shown || !captions.empty())
+                return;
+            TTeItem &items = *shown->Items;
+            for (int i = 0; i < items.Count(); ++i)
+                captions.push_back(items.Item(i)->Caption.toStdString());
+            removeKey = items.Item(3)->ShortCut;
+            if (key == Qt::Key_Menu)
+                items.Item(4)->Click(); // runs once the menu has gone
+            EndPopupMenus();
+        });
+        answer.start(10);
+        QTest::keyClick(list(), Qt::Key(key), key == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(captions, (std::vector<std::string>{"&Open", "Open Containing &Folder", "-", "&Remove from List",
+                                                      "Remove Rows That &Failed"}))
+            << key;
+        EXPECT_EQ(removeKey, QKeySequence(Qt::Key_Delete));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return form->Eng().Jobs.Count() == 2; }, 2000));
+    EXPECT_EQ(progress(), (std::vector<std::string>{"Done", ""}));
+    EXPECT_EQ(form->Eng().Jobs.SourcePath(1), gone);
 }
