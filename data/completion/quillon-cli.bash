@@ -12,7 +12,11 @@ _quillon_cli()
             return
             ;;
         -r | --sample-rate)
-            COMPREPLY=($(compgen -W '11025 22050 44100' -- "$cur"))
+            COMPREPLY=($(compgen -W '11025 22050 44100 48000 source' -- "$cur"))
+            return
+            ;;
+        --channels)
+            COMPREPLY=($(compgen -W 'stereo source' -- "$cur"))
             return
             ;;
         -b | --bit-rate)
@@ -47,7 +51,7 @@ _quillon_cli()
     $split && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-f --format -r --sample-rate -b --bit-rate -m --mono -t --track
+        COMPREPLY=($(compgen -W '-f --format -r --sample-rate -b --bit-rate -m --mono --channels -t --track
             --normalize --normalize= --no-normalize --split-chapters --no-split-chapters --keep-dates
             --no-keep-dates -o --output-dir --numbered --overwrite -j --jobs --from-file -0 --null
             --shard --skip-done --keep-tree --results --no-settings --probe --save-list --json -q --quiet -h

@@ -194,9 +194,10 @@ void BatchRunner::StartExtraction()
     try {
         const std::string format = FileFormats[static_cast<size_t>(Options.FormatIndex)];
         // A format that takes no rate may have none chosen.
-        std::string sampleRate, bitRate;
-        if (Options.UsesSampleRate())
-            sampleRate = SampleRates[static_cast<size_t>(Options.SampleRateIndex)];
+        std::string bitRate;
+        const SoundShape shape = ShapeOf(format, Options, output.ChosenTrack());
+        if (!shape.Note.empty())
+            AddNotice(shape.Note);
         if (Options.UsesBitRate())
             bitRate = BitRates[static_cast<size_t>(Options.BitRateIndex)];
         // The gain comes after the conversion to what the format writes,
@@ -207,16 +208,19 @@ void BatchRunner::StartExtraction()
         std::string filter;
         WrittenCheck check;
         if (Normalizing() && Gain) {
-            filter = ConversionFilter(format, sampleRate, Options.Mono) + "," + Gain->Filter();
-            const double room = LossyFormat(format) ? LossyPeakRoom : LosslessPeakRoom;
-            if (Gain->ExpectedPeak > LoudnessPeakCeiling - room)
+            filter = ConversionFilter(format, shape) + "," + Gain->Filter();
+            // A lossy encoder moves the loudness too (a 5.1 Opus at a low
+            // bit rate by more than a unit): its file is always measured.
+            const bool lossy = LossyFormat(format);
+            const double room = lossy ? LossyPeakRoom : LosslessPeakRoom;
+            if (lossy || Gain->ExpectedPeak > LoudnessPeakCeiling - room)
                 check.Ceiling = LoudnessPeakCeiling;
-            if (Gain->Limit && TargetAttempts < MaxTargetAttempts)
+            if ((Gain->Limit || lossy) && TargetAttempts < MaxTargetAttempts)
                 check.Target = Options.LoudnessTarget;
         }
         const std::string input = ConverterInput();
         const std::string commandLine = BuildExtractionCommandLine(
-            Session_.ConverterProgram(), input, format, sampleRate, bitRate, Options.Mono, OutputFile_,
+            Session_.ConverterProgram(), input, format, shape, bitRate, OutputFile_,
             output.ChosenTrack(), Reserved.Before().Inode != 0, output.ChosenPart(), filter, check);
         StartConverter(commandLine, &BatchRunner::ExtractionEnded);
     } catch (...) {
@@ -256,11 +260,9 @@ void BatchRunner::StartMeasuring()
     const Output &output = Plan[Step];
     try {
         const std::string format = FileFormats[static_cast<size_t>(Options.FormatIndex)];
-        const std::string sampleRate =
-            Options.UsesSampleRate() ? SampleRates[static_cast<size_t>(Options.SampleRateIndex)] : "";
-        const std::string commandLine =
-            BuildLoudnessCommandLine(Session_.ConverterProgram(), ConverterInput(), output.ChosenTrack(),
-                                     output.ChosenPart(), ConversionFilter(format, sampleRate, Options.Mono));
+        const std::string commandLine = BuildLoudnessCommandLine(
+            Session_.ConverterProgram(), ConverterInput(), output.ChosenTrack(), output.ChosenPart(),
+            ConversionFilter(format, ShapeOf(format, Options, output.ChosenTrack())));
         Measuring = true;
         StartConverter(commandLine, &BatchRunner::MeasuringEnded);
     } catch (...) {
@@ -422,10 +424,12 @@ bool BatchRunner::RetryNearerTheTarget()
             *Gain->Limit -= over;
         else
             Gain->Gain -= over;
-    } else if (Gain->Limit && TargetAttempts < MaxTargetAttempts &&
+    } else if ((Gain->Limit || LossyFormat(FileFormats[static_cast<size_t>(Options.FormatIndex)])) &&
+               TargetAttempts < MaxTargetAttempts &&
                std::fabs(written.Integrated - Options.LoudnessTarget) > LoudnessTolerance) {
-        // The peaks held down, what is left is louder or quieter than
-        // measured: the gain goes by the difference, the limiter stays.
+        // The peaks held down, or the encoder's loss, leave the file louder
+        // or quieter than measured: the gain goes by the difference, the
+        // limiter stays.
         Gain->Gain = std::min(Gain->Gain + Options.LoudnessTarget - written.Integrated, MaxLimitedGain);
         ++TargetAttempts;
     } else {
@@ -503,10 +507,12 @@ std::string BatchRunner::OptionsText() const
     if (Options.Original())
         return text;
     if (Options.UsesSampleRate())
-        text += std::string(" ") + SampleRates[static_cast<size_t>(Options.SampleRateIndex)] + " Hz";
+        text += Options.RateIndex() == SameAsSourceRate
+                    ? std::string(" source rate")
+                    : std::string(" ") + SampleRates[static_cast<size_t>(Options.RateIndex())] + " Hz";
     if (Options.UsesBitRate())
         text += std::string(" ") + BitRates[static_cast<size_t>(Options.BitRateIndex)] + " kbit/s";
-    text += Options.Mono ? " mono" : " stereo";
+    text += Options.Mono ? " mono" : Options.Surround() ? " source channels" : " stereo";
     if (Options.Normalize)
         text += " " + LoudnessTargetText(Options.LoudnessTarget) + " LUFS";
     return text;

@@ -83,10 +83,18 @@ std::string HelpText()
                   "                           (Original copies the sound track as it is into the\n"
                   "                           file type that suits its codec, .M4A for AAC...;\n"
                   "                           rate, bit rate and mono do not apply; FLAC takes no\n"
-                  "                           bit rate, OPUS is always 48000 Hz)\n"
+                  "                           bit rate and is lossless unless told otherwise:\n"
+                  "                           the source's rate, channels and depth; OPUS is\n"
+                  "                           always 48000 Hz)\n"
                   "  -r, --sample-rate HZ     %2\n"
+                  "                           (source: the source's own rate, or the nearest\n"
+                  "                           one the format takes)\n"
                   "  -b, --bit-rate KBIT      %3\n"
                   "  -m, --mono               one channel\n"
+                  "      --channels WHICH     stereo (two channels, surround mixed down) or\n"
+                  "                           source (the source's own, up to 7.1; MP3 and\n"
+                  "                           WMA take two); FLAC keeps the source's unless\n"
+                  "                           told stereo\n"
                   "  -t, --track WHICH        the sound track: first (default), a language (eng;\n"
                   "                           the first when the source has none in it), or all\n"
                   "                           (a file per track: name.EXT, name [eng].EXT...)\n"
@@ -178,6 +186,7 @@ enum LongOnly : int {
     NoSettings,
     SplitChapters,
     NoSplitChapters,
+    Channels,
     Version
 };
 
@@ -186,6 +195,7 @@ constexpr option LongOptions[] = {
     {"sample-rate", required_argument, nullptr, 'r'},
     {"bit-rate", required_argument, nullptr, 'b'},
     {"mono", no_argument, nullptr, 'm'},
+    {"channels", required_argument, nullptr, Channels},
     {"track", required_argument, nullptr, 't'},
     {"normalize", optional_argument, nullptr, Normalize},
     {"no-normalize", no_argument, nullptr, NoNormalize},
@@ -310,6 +320,11 @@ CliOptions ParseCliArguments(const std::vector<std::string> &args)
         case Results: o.Results = value; break;
         case NoSettings: o.NoSettings = true; break;
         case 'm': o.Mono = true; break;
+        case Channels:
+            if (value != "stereo" && value != "source")
+                throw UsageError(Arg(Tr("Cli", "%1: '%2' is not stereo or source"), {arg, value}));
+            o.KeepChannels = value == "source";
+            break;
         case Normalize:
             o.Normalize = true;
             // "--normalize -23": the value is a word of its own, which getopt

@@ -12,6 +12,7 @@ namespace quillon::cli {
 struct CliOptions {
     std::optional<int> FormatIndex, SampleRateIndex, BitRateIndex;
     bool Mono = false;
+    std::optional<bool> KeepChannels; // --channels source, --channels stereo
     std::optional<std::string> OutputDir;
     bool Numbered = false;
     bool Overwrite = false;

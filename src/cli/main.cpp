@@ -59,7 +59,11 @@ OutputOptions startingOptions(const std::string &programDir, const CliOptions &c
     if (!cli.Jobs)
         o.Simultaneous = std::min(SimultaneousWithinRange(o.Simultaneous), DefaultSimultaneousExtractions());
     takeGiven(o.FormatIndex, cli.FormatIndex);
+    // A rate or channels given are this run's, FLAC's too.
     takeGiven(o.SampleRateIndex, cli.SampleRateIndex);
+    takeGiven(o.FlacSampleRateIndex, cli.SampleRateIndex);
+    takeGiven(o.KeepChannels, cli.KeepChannels);
+    takeGiven(o.FlacKeepChannels, cli.KeepChannels);
     takeGiven(o.BitRateIndex, cli.BitRateIndex);
     takeGiven(o.Simultaneous, cli.Jobs);
     takeGiven(o.Track, cli.Track);
@@ -290,8 +294,11 @@ int main(int argc, char **argv)
     // own output tells whether its source has sound: one converter run per
     // good file. A converter that cannot run at all then ends the batch as
     // it would have ended the admission: its message, no result lines.
+    // The source's rate, channels or depth kept need them known first.
+    const bool keepsTheSources = options.UsesSampleRate() && options.RateIndex() == SameAsSourceRate;
     const bool probeFirst = cli.ProbeOnly || cli.SaveList || options.NamingMethod == 1 || options.Original() ||
-                            !options.Track.empty() || options.SplitChapters || options.Normalize;
+                            !options.Track.empty() || options.SplitChapters || options.Normalize ||
+                            keepsTheSources || options.Surround() || options.FormatIndex == FlacFormat;
     engine.Adder.ProbeOnAdmission = engine.Batch.ProbeBeforeExtraction = probeFirst;
     front.ReportConverterFailure = probeFirst;
 

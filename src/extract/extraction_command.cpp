@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace quillon {
 
@@ -27,7 +30,7 @@ std::string MissingOptionMessage(const OutputOptions &options)
     auto outside = [](int index, size_t count) { return index < 0 || static_cast<size_t>(index) >= count; };
     if (outside(options.FormatIndex, FileFormats.size()))
         return Tr("Options", "Please choose an audio file format in the options");
-    if (options.UsesSampleRate() && outside(options.SampleRateIndex, SampleRates.size()))
+    if (options.UsesSampleRate() && outside(options.RateIndex(), SampleRates.size()))
         return Tr("Options", "Please choose an audio sample rate in the options");
     if (options.UsesBitRate() && outside(options.BitRateIndex, BitRates.size()))
         return Tr("Options", "Please choose an audio bit rate in the options");
@@ -133,6 +136,13 @@ ReservedOutput ReserveOutputFile(const std::string &source, const OutputOptions 
 
 std::string MakeAudioOptions(const std::string &format, const std::string &sampleRate, const std::string &bitRate)
 {
+    // The source's own rate, not told: the converter keeps what it decodes.
+    if (sampleRate.empty()) {
+        std::string line = MakeAudioOptions(format, "0", bitRate);
+        if (const size_t at = line.find("-ar 0 "); at != std::string::npos)
+            line.erase(at, 6);
+        return line;
+    }
     if (format == "WMA")
         return " -acodec wmav2 -ar " + sampleRate + " " + "-ab " + bitRate + "000";
     if (format == "OGG")
@@ -197,13 +207,140 @@ std::string ChapterNameSuffix(const ExtractionPart &part)
     return " - " + number + (title.empty() ? "" : " - " + title);
 }
 
-std::string ConversionFilter(const std::string &format, const std::string &sampleRate, bool mono)
+int ChannelsOf(const std::string &layout)
 {
-    // 3GP's AMR is 8 kHz mono; Opus is always 48 kHz.
-    const std::string rate = format == "3GP" ? "8000" : format == "OPUS" ? OpusSampleRate : sampleRate;
-    const bool oneChannel = mono || format == "3GP";
-    return "aformat=" + (rate.empty() ? std::string() : "sample_rates=" + rate + ":") +
-           "channel_layouts=" + (oneChannel ? "mono" : "stereo");
+    static const std::map<std::string, int> known = {
+        {"mono", 1},      {"stereo", 2},     {"2.1", 3},         {"3.0", 3},        {"3.0(back)", 3},
+        {"4.0", 4},       {"quad", 4},       {"quad(side)", 4},  {"3.1", 4},        {"5.0", 5},
+        {"5.0(side)", 5}, {"4.1", 5},        {"5.1", 6},         {"5.1(side)", 6},  {"6.0", 6},
+        {"6.0(front)", 6}, {"hexagonal", 6}, {"6.1", 7},         {"6.1(back)", 7},  {"6.1(front)", 7},
+        {"7.0", 7},       {"7.0(front)", 7}, {"7.1", 8},         {"7.1(wide)", 8},  {"7.1(wide-side)", 8},
+        {"octagonal", 8}, {"downmix", 2}};
+    if (const auto it = known.find(layout); it != known.end())
+        return it->second;
+    // "6 channels": a count without a layout's name.
+    const size_t space = layout.find(" channels");
+    if (space != std::string::npos && space > 0 && space <= 2 && layout.size() == space + 9 &&
+        std::all_of(layout.begin(), layout.begin() + long(space), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::stoi(layout.substr(0, space));
+    return 0;
+}
+
+namespace {
+
+// The rates each encoder takes, where it does not take every rate: the
+// source's rate is kept where it can be, else the nearest of these.
+std::vector<int> RatesOf(const std::string &format)
+{
+    if (format == "MP3")
+        return {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
+    if (format == "MP4")
+        return {7350, 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 64000, 88200, 96000};
+    if (format == "3GP")
+        return {8000};
+    if (format == "OPUS")
+        return {48000};
+    // Vorbis's managed bit rates exist up to 48 kHz.
+    if (format == "WMA" || format == "OGG")
+        return {8000, 11025, 16000, 22050, 32000, 44100, 48000};
+    return {};
+}
+
+// The most channels each encoder writes: MP3 and WMA two; AAC, FLAC, and
+// Vorbis and Opus (the launcher takes libvorbis and libopus) eight; PCM as
+// many, of which we keep up to 7.1.
+int MostChannelsOf(const std::string &format)
+{
+    if (format == "3GP")
+        return 1;
+    if (format == "MP3" || format == "WMA")
+        return 2;
+    return 8;
+}
+
+// FLAC's samples as deep as the source's: 24 bits for PCM and lossless
+// codecs that decode deeper than 16, else 16 (lossy codecs decode to floats
+// whose precision a 16-bit file already holds).
+std::string FlacSampleFormatFor(const SoundTrack *track)
+{
+    if (!track)
+        return "s16";
+    const std::string &codec = track->Codec;
+    const bool lossless = codec.rfind("pcm_", 0) == 0 || codec == "flac" || codec == "alac" || codec == "wavpack" ||
+                          codec == "truehd" || codec == "mlp" || codec == "tta" || codec == "ape";
+    const std::string &decoded = track->SampleFormat;
+    const bool deeper = decoded.rfind("s32", 0) == 0 || decoded.rfind("flt", 0) == 0 || decoded.rfind("dbl", 0) == 0 ||
+                        decoded.rfind("s64", 0) == 0 || decoded.find("24 bit") != std::string::npos;
+    return lossless && deeper ? "s32" : "s16";
+}
+
+} // namespace
+
+SoundShape ShapeOf(const std::string &format, const OutputOptions &options, const SoundTrack *track)
+{
+    SoundShape shape;
+    std::vector<std::string> notes;
+    // The rate: the one chosen, or the track's where the format holds it.
+    const std::vector<int> rates = RatesOf(format);
+    const int rateIndex = options.RateIndex();
+    const int sourceRate = track ? track->SampleRate : 0;
+    const auto tookAnother = [&](int rate) {
+        notes.push_back(Arg(Tr("Extract", "%1 cannot hold the source's %2 Hz: written at %3 Hz"),
+                            {format, std::to_string(sourceRate), std::to_string(rate)}));
+    };
+    if (rates.size() == 1) {
+        shape.Rate = std::to_string(rates.front());
+        if (rateIndex == SameAsSourceRate && sourceRate > 0 && sourceRate != rates.front())
+            tookAnother(rates.front());
+    } else if (rateIndex == SameAsSourceRate) {
+        int rate = sourceRate;
+        if (rate > 0 && !rates.empty() && std::find(rates.begin(), rates.end(), rate) == rates.end()) {
+            rate = *std::min_element(rates.begin(), rates.end(),
+                                     [&](int a, int b) { return std::abs(a - sourceRate) < std::abs(b - sourceRate); });
+            tookAnother(rate);
+        }
+        shape.Rate = rate > 0 ? std::to_string(rate) : "";
+    } else if (rateIndex >= 0 && size_t(rateIndex) < SampleRates.size()) {
+        shape.Rate = SampleRates[size_t(rateIndex)];
+    }
+    // The channels: one; the source's own where kept and held; else two.
+    const int sourceChannels = track ? ChannelsOf(track->Layout) : 0;
+    if (options.Mono || MostChannelsOf(format) == 1) {
+        shape.Channels = 1;
+        shape.Layout = "mono";
+    } else if (options.Surround() && sourceChannels > 2 && sourceChannels <= MostChannelsOf(format)) {
+        shape.Channels = sourceChannels;
+        shape.Layout = ChannelsOf(track->Layout) && track->Layout.find(' ') == std::string::npos
+                           ? track->Layout
+                           : std::to_string(sourceChannels) + "c";
+    } else {
+        if (options.Surround() && sourceChannels > MostChannelsOf(format))
+            notes.push_back(Arg(Tr("Extract", "%1 holds at most %2 channels: the source's %3 are mixed down"),
+                                {format, std::to_string(MostChannelsOf(format)), track->Layout}));
+        shape.Channels = options.Surround() && sourceChannels == 1 ? 1 : 2;
+        shape.Layout = shape.Channels == 1 ? "mono" : "stereo";
+    }
+    if (format == "FLAC")
+        shape.SampleFormat = FlacSampleFormatFor(track);
+    for (const std::string &note : notes)
+        shape.Note += (shape.Note.empty() ? "" : "; ") + note;
+    return shape;
+}
+
+SoundShape FixedShape(const std::string &format, const std::string &sampleRate, bool mono)
+{
+    SoundShape shape;
+    const std::vector<int> rates = RatesOf(format);
+    shape.Rate = rates.size() == 1 ? std::to_string(rates.front()) : sampleRate;
+    shape.Channels = mono || MostChannelsOf(format) == 1 ? 1 : 2;
+    shape.Layout = shape.Channels == 1 ? "mono" : "stereo";
+    return shape;
+}
+
+std::string ConversionFilter(const std::string &, const SoundShape &shape)
+{
+    return "aformat=" + (shape.Rate.empty() ? std::string() : "sample_rates=" + shape.Rate + ":") +
+           "channel_layouts=" + shape.Layout;
 }
 
 bool LossyFormat(const std::string &format)
@@ -259,8 +396,8 @@ std::string BuildLoudnessCommandLine(const std::string &converter, const std::st
 }
 
 std::string BuildExtractionCommandLine(const std::string &converter, const std::string &input,
-                                       const std::string &format, const std::string &sampleRate,
-                                       const std::string &bitRate, bool mono, const std::string &output,
+                                       const std::string &format, const SoundShape &shape,
+                                       const std::string &bitRate, const std::string &output,
                                        const SoundTrack *track, bool replace, const ExtractionPart *part,
                                        const std::string &audioFilter, const WrittenCheck &check)
 {
@@ -301,11 +438,13 @@ std::string BuildExtractionCommandLine(const std::string &converter, const std::
             codec = "flac";
         line += "-acodec " + codec + " ";
     } else {
-        // OGG too: without it a 5.1 source gives six Vorbis channels,
-        // whatever the user chose. 3GP is always mono.
+        // The channels always (without it a 5.1 source gives six Vorbis
+        // channels, whatever the user chose). 3GP is always mono.
         if (format != "3GP")
-            line += mono ? " -ac 1 " : " -ac 2 ";
-        line += MakeAudioOptions(format, sampleRate, bitRate);
+            line += " -ac " + std::to_string(shape.Channels) + " ";
+        line += MakeAudioOptions(format, shape.Rate, bitRate);
+        if (!shape.SampleFormat.empty())
+            line += " -sample_fmt " + shape.SampleFormat;
         // AIFF's own chunks hold a title and a comment; the rest of the tags
         // need its ID3 chunk.
         if (format == "AIFF")

@@ -59,7 +59,31 @@ std::string ChapterNameSuffix(const ExtractionPart &part);
 // "aformat=sample_rates=44100:channel_layouts=stereo". Loudness is measured
 // after it and a gain applied after it, so that what is measured is what is
 // written (a 5.1 source measures otherwise than its stereo downmix).
-std::string ConversionFilter(const std::string &format, const std::string &sampleRate, bool mono);
+// What an output's sound is made of, from the options and what the track is:
+// its rate, its channels and their layout, and for FLAC the depth of its
+// samples. Where the format cannot hold the source's rate or layout that the
+// options keep, Note says what it took instead.
+struct SoundShape {
+    std::string Rate;         // Hz; "" keeps the decoded rate (not told)
+    int Channels = 2;
+    std::string Layout;       // as the converter's filters name it: "stereo", "5.1(side)", "6c"
+    std::string SampleFormat; // FLAC: "s16" or "s32" (24 bits); "" otherwise
+    std::string Note;
+};
+SoundShape ShapeOf(const std::string &format, const OutputOptions &options, const SoundTrack *track);
+// The channels of a layout as the converter reports it ("5.1(side)" 6,
+// "6 channels" 6); 0 when unknown.
+int ChannelsOf(const std::string &layout);
+
+// The shape of a rate and a channel choice given as such (3GP and Opus take
+// their own rate).
+SoundShape FixedShape(const std::string &format, const std::string &sampleRate, bool mono);
+
+std::string ConversionFilter(const std::string &format, const SoundShape &shape);
+inline std::string ConversionFilter(const std::string &format, const std::string &sampleRate, bool mono)
+{
+    return ConversionFilter(format, FixedShape(format, sampleRate, mono));
+}
 
 // How a measured output is brought to its loudness target: one linear gain
 // (the dynamics kept) where its true peak stays under the ceiling, and
@@ -102,10 +126,20 @@ struct WrittenCheck {
     std::optional<double> Ceiling, Target;
 };
 std::string BuildExtractionCommandLine(const std::string &converter, const std::string &input,
-                                       const std::string &format, const std::string &sampleRate,
-                                       const std::string &bitRate, bool mono, const std::string &output,
+                                       const std::string &format, const SoundShape &shape,
+                                       const std::string &bitRate, const std::string &output,
                                        const SoundTrack *track = nullptr, bool replace = false,
                                        const ExtractionPart *part = nullptr, const std::string &audioFilter = {},
                                        const WrittenCheck &check = {});
+inline std::string BuildExtractionCommandLine(const std::string &converter, const std::string &input,
+                                              const std::string &format, const std::string &sampleRate,
+                                              const std::string &bitRate, bool mono, const std::string &output,
+                                              const SoundTrack *track = nullptr, bool replace = false,
+                                              const ExtractionPart *part = nullptr,
+                                              const std::string &audioFilter = {}, const WrittenCheck &check = {})
+{
+    return BuildExtractionCommandLine(converter, input, format, FixedShape(format, sampleRate, mono), bitRate, output,
+                                      track, replace, part, audioFilter, check);
+}
 
 } // namespace quillon

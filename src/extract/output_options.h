@@ -24,7 +24,10 @@ inline constexpr double LowestLoudnessTarget = -70, HighestLoudnessTarget = -5;
 // Where a limiter holds the samples under the ceiling: the true peaks
 // between them may rise above the samples' by about this much (dB).
 inline constexpr double LimiterMargin = 1.0;
-inline constexpr std::array<const char *, 3> SampleRates{"11025", "22050", "44100"};
+// The rate box: three rates, then 48000 and the source's own rate (which
+// came later, so that a stored index keeps its meaning).
+inline constexpr std::array<const char *, 5> SampleRates{"11025", "22050", "44100", "48000", "source"};
+inline constexpr int Rate48000 = 3, SameAsSourceRate = 4;
 inline constexpr std::array<const char *, 13> BitRates{"16",  "24",  "32",  "48",  "56",  "96", "112",
                                                        "128", "160", "192", "224", "256", "320"};
 
@@ -50,7 +53,18 @@ struct OutputOptions {
     // this one (absolute, ends in a separator); "" keeps one folder.
     std::string TreeRoot;
 
+    // The source's own channel layout where the format holds it (surround
+    // kept); otherwise two channels, downmixed.
+    bool KeepChannels = false;
+    // FLAC keeps choices of its own, lossless by default: the source's rate
+    // and channels.
+    int FlacSampleRateIndex = SameAsSourceRate;
+    bool FlacKeepChannels = true;
+
     bool Original() const { return FormatIndex == OriginalFormat; }
+    // The rate and the channel choice of the format chosen.
+    int RateIndex() const { return FormatIndex == FlacFormat ? FlacSampleRateIndex : SampleRateIndex; }
+    bool Surround() const { return FormatIndex == FlacFormat ? FlacKeepChannels : KeepChannels; }
     // Which of the rate boxes the format takes: a copy takes neither, FLAC
     // (lossless) no bit rate, Opus its own sample rate.
     bool UsesSampleRate() const { return !Original() && FormatIndex != OpusFormat; }

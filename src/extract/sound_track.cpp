@@ -3,6 +3,7 @@
 #include "platform/text_case.h"
 #include "platform/translation.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -71,9 +72,13 @@ bool ReadSoundTrackLine(const std::string &line, SoundTrack &track)
         const std::string rate = nextField(line, fields);
         if (rate.size() > 3 && rate.compare(rate.size() - 3, 3, " Hz") == 0) {
             t.Described += " " + rate;
+            const std::string digits = rate.substr(0, rate.size() - 3);
+            if (!digits.empty() && digits.size() <= 7 && std::all_of(digits.begin(), digits.end(), isDigit))
+                t.SampleRate = std::stoi(digits);
             const std::string layout = nextField(line, fields);
             if (!layout.empty())
                 t.Described += " " + layout;
+            t.Layout = layout;
             t.SampleFormat = nextField(line, fields);
         }
     }

@@ -15,6 +15,8 @@ struct SoundTrack {
     std::string Codec;     // the converter's codec name: "aac", "pcm_s16le"
     std::string Described; // "AAC 44100 Hz stereo"
     std::string SampleFormat; // as decoded: "s16", "s32 (24 bit)", "fltp"; "" when not told
+    int SampleRate = 0;       // Hz; 0 when not told
+    std::string Layout;       // "stereo", "5.1(side)", "6 channels"; "" when not told
 };
 
 // Reads one stream line of the converter's report of its input:

@@ -139,7 +139,7 @@ TEST(TrackChoice, NamesFirstAllOrALanguage)
 
 namespace {
 
-SoundTrack track(int stream, const char *language, const char *codec = "aac") { return {stream, language, codec, "", ""}; }
+SoundTrack track(int stream, const char *language, const char *codec = "aac") { return {stream, language, codec, "", "", 0, ""}; }
 
 std::vector<std::string> suffixes(const TrackSelection &s)
 {

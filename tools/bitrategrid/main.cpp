@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     // Original copies the track as it is: no rate applies to it.
     const std::vector<const char *> formats(FileFormats.begin(), FileFormats.begin() + OriginalFormat);
     for (const char *format : formats)
-        for (const char *sampleRate : SampleRates)
+        for (const char *sampleRate : std::vector<const char *>(SampleRates.begin(), SampleRates.begin() + SameAsSourceRate))
             for (const char *bitRate : BitRates)
                 for (bool mono : {false, true}) {
                     ++tried;
