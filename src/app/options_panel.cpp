@@ -79,10 +79,11 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
     MakeLabel(groupEncoding, QTr("Window", "Audio file format(kHz):"), 16, 24, cbFileFormat);
     ckMono = MakeCheckBox(groupEncoding, "ckMono", QTr("Window", "Mono"), {216, 24, 98, 20});
     cbAudioSampleRate =
-        MakeComboBox<TTeSComboBox>(groupEncoding, "cbAudioSampleRate", Texts(SampleRates), {144, 56, 57, 22});
+        MakeComboBox<TTeSComboBox>(groupEncoding, "cbAudioSampleRate", Texts(SampleRates), {144, 56, 104, 22});
+    cbAudioSampleRate->setItemText(SameAsSourceRate, QTr("Window", "Same as source"));
     MakeLabel(groupEncoding, QTr("Window", "Audio sample rate(kHz):"), 16, 56, cbAudioSampleRate);
-    cbAudioBitRate = MakeComboBox<TTeSComboBox>(groupEncoding, "cbAudioBitRate", Texts(BitRates), {296, 56, 49, 22});
-    MakeLabel(groupEncoding, QTr("Window", "Audio bit rate:"), 216, 56, cbAudioBitRate);
+    cbAudioBitRate = MakeComboBox<TTeSComboBox>(groupEncoding, "cbAudioBitRate", Texts(BitRates), {336, 56, 49, 22});
+    MakeLabel(groupEncoding, QTr("Window", "Audio bit rate:"), 256, 56, cbAudioBitRate);
     for (TTeSComboBox *box : {cbFileFormat, cbAudioSampleRate, cbAudioBitRate})
         box->setCurrentIndex(-1); // the settings choose
     cbTrack = new TTeSComboBox(groupEncoding);
@@ -95,6 +96,10 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
     cbTrack->setToolTip(
         QTr("Window", "Which sound track of a video with several: the first, one in a language, or all"));
     MakeLabel(groupEncoding, QTr("Window", "Sound track:"), 16, 88, cbTrack);
+    checkKeepChannels =
+        MakeCheckBox(groupEncoding, "checkKeepChannels", QTr("Window", "Surround"), {284, 90, 102, 20});
+    checkKeepChannels->setToolTip(QTr("Window", "Keep the source's own channels (5.1, 7.1); MP3 and WMA take two, "
+                                                "mixed down, as every format does without this"));
     checkNormalize =
         MakeCheckBox(groupEncoding, "checkNormalize", QTr("Window", "Normalise loudness"), {14, 116, 180, 20});
     checkNormalize->setToolTip(
@@ -143,7 +148,7 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
     // The keyboard walks the options in reading order.
     QWidget *order[] = {edtDirectory,   btnDir,       cbNaming,       checkOverWrite,
                         checkKeepDates, cbFileFormat, ckMono,         cbAudioSampleRate,
-                        cbAudioBitRate, cbTrack,      checkNormalize, checkChapters,
+                        cbAudioBitRate, cbTrack,      checkKeepChannels, checkNormalize, checkChapters,
                         cbSimultaneous, checkSkipDone, Theme_->cbTheme, Theme_->cbThemeVariant};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -164,35 +169,45 @@ void TOptionsPanel::btnDirClick()
 void TOptionsPanel::ShowRatesFor(int format)
 {
     // A track copied as it is keeps its own rate and channels; FLAC is
-    // lossless, without a bit rate; Opus encodes at 48 kHz, which its rate
-    // box shows in place of the choice it keeps for the other formats.
+    // lossless, without a bit rate, and keeps rate and channels of its own
+    // (the source's, unless the user chose others); Opus encodes at 48 kHz,
+    // which its rate box shows in place of the choice kept for the others.
     OutputOptions o;
     o.FormatIndex = format;
-    const int opusRate = int(SampleRates.size());
-    if (format == OpusFormat && cbAudioSampleRate->count() == opusRate) {
-        SampleRateChoice = cbAudioSampleRate->currentIndex();
-        cbAudioSampleRate->addItem(OpusSampleRate);
-        cbAudioSampleRate->setCurrentIndex(opusRate);
-    } else if (format != OpusFormat && cbAudioSampleRate->count() > opusRate) {
-        cbAudioSampleRate->removeItem(opusRate);
-        cbAudioSampleRate->setCurrentIndex(SampleRateChoice);
+    const bool flac = format == FlacFormat, opus = format == OpusFormat;
+    // What the boxes showed belongs to the format they showed it for.
+    if (ShownFor == FlacFormat) {
+        FlacRateChoice = cbAudioSampleRate->currentIndex();
+        FlacChannelsChoice = checkKeepChannels->Checked();
+    } else if (ShownFor != -2) {
+        if (ShownFor != OpusFormat)
+            SampleRateChoice = cbAudioSampleRate->currentIndex();
+        ChannelsChoice = checkKeepChannels->Checked();
     }
+    ShownFor = format;
+    cbAudioSampleRate->setCurrentIndex(flac ? FlacRateChoice : opus ? Rate48000 : SampleRateChoice);
+    checkKeepChannels->SetChecked(flac ? FlacChannelsChoice : ChannelsChoice);
     cbAudioSampleRate->setEnabled(o.UsesSampleRate());
     cbAudioBitRate->setEnabled(o.UsesBitRate());
     ckMono->setEnabled(!o.Original());
+    checkKeepChannels->setEnabled(!o.Original() && format != 2); // 3GP's AMR is mono
     checkNormalize->setEnabled(!o.Original());
 }
 
 int TOptionsPanel::ChosenSampleRate() const
 {
-    const int shown = cbAudioSampleRate->currentIndex();
-    return shown < int(SampleRates.size()) ? shown : SampleRateChoice;
+    return ShownFor == FlacFormat || ShownFor == OpusFormat ? SampleRateChoice : cbAudioSampleRate->currentIndex();
 }
 
 void TOptionsPanel::Apply(const OutputOptions &o)
 {
     // The rates first: the format's box may show its own in their place.
     cbFileFormat->setCurrentIndex(-1);
+    ShownFor = -2; // the boxes show nobody's choice: they are set from o
+    SampleRateChoice = o.SampleRateIndex;
+    ChannelsChoice = o.KeepChannels;
+    FlacRateChoice = o.FlacSampleRateIndex;
+    FlacChannelsChoice = o.FlacKeepChannels;
     cbAudioSampleRate->setCurrentIndex(o.SampleRateIndex);
     cbAudioBitRate->setCurrentIndex(o.BitRateIndex);
     cbFileFormat->setCurrentIndex(o.FormatIndex);
@@ -213,6 +228,10 @@ void TOptionsPanel::Fill(OutputOptions &o) const
 {
     o.FormatIndex = cbFileFormat->currentIndex();
     o.SampleRateIndex = ChosenSampleRate();
+    const bool flac = ShownFor == FlacFormat;
+    o.KeepChannels = flac ? ChannelsChoice : checkKeepChannels->Checked();
+    o.FlacSampleRateIndex = flac ? cbAudioSampleRate->currentIndex() : FlacRateChoice;
+    o.FlacKeepChannels = flac ? checkKeepChannels->Checked() : FlacChannelsChoice;
     o.BitRateIndex = cbAudioBitRate->currentIndex();
     o.Mono = ckMono->Checked();
     o.Normalize = checkNormalize->Checked();

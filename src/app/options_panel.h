@@ -57,7 +57,12 @@ private:
 
     TTeDirectoryDialog &DirectoryDialog;
     std::unique_ptr<TThemeChoice> Theme_;
-    int SampleRateChoice = -1; // kept while Opus shows its own rate
+    // The choices the rate box and the surround box hold for the formats
+    // other than FLAC, and for FLAC, while the boxes show the other's;
+    // ShownFor: the format they show them for (-2: none yet).
+    int SampleRateChoice = -1, FlacRateChoice = SameAsSourceRate;
+    bool ChannelsChoice = false, FlacChannelsChoice = true;
+    int ShownFor = -2;
     double LoudnessTarget = DefaultLoudnessTarget; // set in strings.ini or by quillon-cli only
     int NeededWidth_ = 0;
 
@@ -65,7 +70,8 @@ private:
     TTeSEdit *edtDirectory;
     TTeButton *btnDir;
     TTeComboBox *cbNaming;
-    TTeCheckBox *checkOverWrite, *ckMono, *checkKeepDates, *checkNormalize, *checkChapters, *checkSkipDone;
+    TTeCheckBox *checkOverWrite, *ckMono, *checkKeepDates, *checkNormalize, *checkChapters, *checkSkipDone,
+        *checkKeepChannels;
     TTeSComboBox *cbFileFormat, *cbAudioSampleRate, *cbAudioBitRate, *cbSimultaneous, *cbTrack;
 };
 

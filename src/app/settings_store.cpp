@@ -65,6 +65,11 @@ void SettingsStore::LoadSettings(OutputOptions &o)
         SoundOptionsStored = Profile.ReadString(Section, "bNormalize").has_value();
         o.Normalize = Profile.ReadInteger(Section, "bNormalize", 0) != 0;
         o.SplitChapters = Profile.ReadInteger(Section, "bSplitChapters", 0) != 0;
+        ChannelOptionsStored = Profile.ReadString(Section, "bKeepChannels").has_value();
+        o.KeepChannels = Profile.ReadInteger(Section, "bKeepChannels", 0) != 0;
+        o.FlacKeepChannels = Profile.ReadInteger(Section, "bFlacKeepChannels", 1) != 0;
+        o.FlacSampleRateIndex = selectionOrNone(
+            Profile.ReadInteger(Section, "cbFlacSampleRate", SameAsSourceRate), SampleRates.size());
         SkipDoneStored = Profile.ReadString(Section, "bSkipDone").has_value();
         o.SkipDone = Profile.ReadInteger(Section, "bSkipDone", 0) != 0;
         if (const auto target = LoudnessTargetOf(Profile.ReadString(Section, "strLoudnessTarget").value_or("")))
@@ -115,6 +120,13 @@ void SettingsStore::SaveSettings(const OutputOptions &o)
         keys.emplace_back("bNormalize", number(o.Normalize ? 1 : 0));
         keys.emplace_back("strLoudnessTarget", LoudnessTargetText(o.LoudnessTarget));
         keys.emplace_back("bSplitChapters", number(o.SplitChapters ? 1 : 0));
+    }
+    ChannelOptionsStored = ChannelOptionsStored || o.KeepChannels || !o.FlacKeepChannels ||
+                           o.FlacSampleRateIndex != SameAsSourceRate;
+    if (ChannelOptionsStored) {
+        keys.emplace_back("bKeepChannels", number(o.KeepChannels ? 1 : 0));
+        keys.emplace_back("bFlacKeepChannels", number(o.FlacKeepChannels ? 1 : 0));
+        keys.emplace_back("cbFlacSampleRate", number(o.FlacSampleRateIndex));
     }
     SkipDoneStored = SkipDoneStored || o.SkipDone;
     if (SkipDoneStored)

@@ -48,6 +48,7 @@ public:
 private:
     bool SoundOptionsStored = false; // the file holds the loudness and chapter keys
     bool SkipDoneStored = false;     // and the key of skipping what is already made
+    bool ChannelOptionsStored = false; // and the channel keys, FLAC's rate
     std::string IniPath;
     PrivateProfile Profile;
     std::function<std::optional<std::string>()> DocumentsFolder;

@@ -101,8 +101,9 @@ TEST_F(Window, OriginalCopiesTheSoundTrackAndDisablesWhatDoesNotApply)
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
-// Each format enables the boxes it takes: FLAC no bit rate, Opus its own
-// 48 kHz shown in the rate box, which gives the user's rate back after.
+// Each format enables the boxes it takes: FLAC no bit rate, and a rate of
+// its own (the source's until the user chooses another), Opus its own 48 kHz
+// shown in the rate box, which gives the user's rate back after.
 TEST_F(Window, TheRateBoxesFollowTheFormat)
 {
     open();
@@ -115,7 +116,7 @@ TEST_F(Window, TheRateBoxesFollowTheFormat)
         bool rate, bits, mono, normalize;
         const char *rateShown;
     } cases[] = {
-        {FlacFormat, true, false, true, true, "22050"},   {OpusFormat, false, true, true, true, "48000"},
+        {FlacFormat, true, false, true, true, "Same as source"}, {OpusFormat, false, true, true, true, "48000"},
         {OriginalFormat, false, false, false, false, "22050"}, {OpusFormat, false, true, true, true, "48000"},
         {0, true, true, true, true, "22050"},
     };
@@ -134,6 +135,53 @@ TEST_F(Window, TheRateBoxesFollowTheFormat)
     EXPECT_EQ(ctl<TTeSComboBox>("cbAudioSampleRate")->currentText(), "48000");
     ctl<TTeSComboBox>("cbFileFormat")->setCurrentIndex(0);
     EXPECT_EQ(ctl<TTeSComboBox>("cbAudioSampleRate")->currentText(), "22050") << "kept across runs under Opus";
+}
+
+// FLAC keeps a rate and a channel choice of its own, lossless at first (the
+// source's rate and channels): what the user changes under FLAC stays FLAC's,
+// across runs too, and the other formats keep theirs; the surround box is
+// off for Original and 3GP.
+TEST_F(Window, FlacKeepsItsOwnRateAndChannels)
+{
+    open();
+    auto *format = ctl<TTeSComboBox>("cbFileFormat");
+    auto *rate = ctl<TTeSComboBox>("cbAudioSampleRate");
+    auto *surround = ctl<TTeCheckBox>("checkKeepChannels");
+    format->setCurrentIndex(0);
+    rate->setCurrentIndex(2);
+    EXPECT_FALSE(surround->Checked()) << "the spec's formats: two channels";
+    format->setCurrentIndex(FlacFormat);
+    EXPECT_EQ(rate->currentText(), "Same as source");
+    EXPECT_TRUE(surround->Checked());
+    OutputOptions o = form->CurrentOptions();
+    EXPECT_EQ(o.RateIndex(), SameAsSourceRate);
+    EXPECT_TRUE(o.Surround());
+    rate->setCurrentIndex(Rate48000);
+    surround->SetChecked(false);
+    format->setCurrentIndex(4); // WAV
+    EXPECT_EQ(rate->currentText(), "44100");
+    EXPECT_FALSE(surround->Checked());
+    surround->SetChecked(true);
+    for (int off : {OriginalFormat, 2}) {
+        format->setCurrentIndex(off);
+        EXPECT_FALSE(surround->isEnabled()) << off;
+    }
+    format->setCurrentIndex(FlacFormat);
+    EXPECT_EQ(rate->currentText(), "48000");
+    EXPECT_FALSE(surround->Checked());
+    o = form->CurrentOptions();
+    EXPECT_EQ(o.SampleRateIndex, 2);
+    EXPECT_TRUE(o.KeepChannels);
+    EXPECT_EQ(o.FlacSampleRateIndex, Rate48000);
+    EXPECT_FALSE(o.FlacKeepChannels);
+    form.reset();
+    open();
+    EXPECT_EQ(ctl<TTeSComboBox>("cbFileFormat")->currentIndex(), FlacFormat);
+    EXPECT_EQ(ctl<TTeSComboBox>("cbAudioSampleRate")->currentText(), "48000");
+    EXPECT_FALSE(ctl<TTeCheckBox>("checkKeepChannels")->Checked());
+    ctl<TTeSComboBox>("cbFileFormat")->setCurrentIndex(0);
+    EXPECT_EQ(ctl<TTeSComboBox>("cbAudioSampleRate")->currentText(), "44100");
+    EXPECT_TRUE(ctl<TTeCheckBox>("checkKeepChannels")->Checked());
 }
 
 TEST_F(Window, SettingsAreWrittenWhenTheWindowGoes)

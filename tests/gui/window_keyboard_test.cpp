@@ -69,7 +69,7 @@ TEST_F(Window, TheListKeepsTheRunningRowInView)
     drop(paths);
     ASSERT_EQ(form->Eng().Jobs.Count(), 30);
     QScrollBar *bar = list()->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0) << "the list must be longer than its view";
+    ASSERT_TRUE(PumpUntil([&] { return bar->maximum() > 0; }, 2000)) << "the list must be longer than its view";
     click("btnConvert");
     ASSERT_TRUE(PumpUntil([&] { return form->Idle(); }, 60000));
     EXPECT_EQ(bar->value(), bar->maximum()) << "the last row extracted is in view";
