@@ -107,6 +107,10 @@
 <context>
     <name>Cli</name>
     <message>
+        <source>%1: &apos;%2&apos; is not stereo or source</source>
+        <translation>%1: „%2“ ist weder stereo noch source</translation>
+    </message>
+    <message>
         <source>The sound track%1 was not extracted: the entry ended before its turn</source>
         <translation>Die Tonspur%1 wurde nicht extrahiert: Der Eintrag endete, bevor sie an der Reihe war</translation>
     </message>
@@ -253,10 +257,18 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (Original copies the sound track as it is into the
                            file type that suits its codec, .M4A for AAC...;
                            rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
+                           bit rate and is lossless unless told otherwise:
+                           the source&apos;s rate, channels and depth; OPUS is
+                           always 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: the source&apos;s own rate, or the nearest
+                           one the format takes)
   -b, --bit-rate KBIT      %3
   -m, --mono               one channel
+      --channels WHICH     stereo (two channels, surround mixed down) or
+                           source (the source&apos;s own, up to 7.1; MP3 and
+                           WMA take two); FLAC keeps the source&apos;s unless
+                           told stereo
   -t, --track WHICH        the sound track: first (default), a language (eng;
                            the first when the source has none in it), or all
                            (a file per track: name.EXT, name [eng].EXT...)
@@ -335,11 +347,18 @@ Optionen (fehlende kommen aus den Einstellungen des Fensters, strings.ini):
                            (Original kopiert die Tonspur unverändert in den
                            Dateityp, der zu ihrem Codec passt, .M4A für
                            AAC...; Abtastrate, Bitrate und Mono gelten dann
-                           nicht; FLAC hat keine Bitrate, OPUS hat immer
-                           48000 Hz)
+                           nicht; FLAC hat keine Bitrate und ist verlustfrei,
+                           sofern nicht anders angegeben: Abtastrate, Kanäle
+                           und Bittiefe der Quelle; OPUS hat immer 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: die eigene Abtastrate der Quelle oder die
+                           nächstliegende, die das Format unterstützt)
   -b, --bit-rate KBIT      %3
   -m, --mono               ein Kanal
+      --channels KANÄLE    stereo (zwei Kanäle, Surround heruntergemischt)
+                           oder source (die der Quelle, bis 7.1; MP3 und WMA
+                           haben zwei); FLAC behält die der Quelle, außer
+                           bei stereo
   -t, --track SPUR         die Tonspur: first (Standard), eine Sprache (eng;
                            die erste, wenn die Quelle keine in dieser Sprache
                            hat) oder all (eine Datei pro Tonspur: Name.EXT,
@@ -554,6 +573,14 @@ Lauf kann gelingen); 128 + Nummer des Signals nach einer Unterbrechung
 <context>
     <name>Extract</name>
     <message>
+        <source>%1 cannot hold the source&apos;s %2 Hz: written at %3 Hz</source>
+        <translation>%1 kann die %2 Hz der Quelle nicht aufnehmen: mit %3 Hz geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 channels: the source&apos;s %3 are mixed down</source>
+        <translation>%1 fasst höchstens %2 Kanäle: %3 der Quelle wird heruntergemischt</translation>
+    </message>
+    <message>
         <source>The output folder does not exist: %1</source>
         <translation>Der Ausgabeordner existiert nicht: %1</translation>
     </message>
@@ -758,6 +785,18 @@ Lauf kann gelingen); 128 + Nummer des Signals nach einer Unterbrechung
 </context>
 <context>
     <name>Window</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Wie die Quelle</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Surround</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
+        <translation>Die Kanäle der Quelle beibehalten (5.1, 7.1); MP3 und WMA erhalten zwei (heruntergemischt), wie ohne diese Option jedes Format</translation>
+    </message>
     <message>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>

@@ -107,6 +107,10 @@
 <context>
     <name>Cli</name>
     <message>
+        <source>%1: &apos;%2&apos; is not stereo or source</source>
+        <translation>%1: &apos;%2&apos; no es stereo ni source</translation>
+    </message>
+    <message>
         <source>The sound track%1 was not extracted: the entry ended before its turn</source>
         <translation>La pista de audio%1 no se extrajo: la entrada terminó antes de su turno</translation>
     </message>
@@ -253,10 +257,18 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (Original copies the sound track as it is into the
                            file type that suits its codec, .M4A for AAC...;
                            rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
+                           bit rate and is lossless unless told otherwise:
+                           the source&apos;s rate, channels and depth; OPUS is
+                           always 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: the source&apos;s own rate, or the nearest
+                           one the format takes)
   -b, --bit-rate KBIT      %3
   -m, --mono               one channel
+      --channels WHICH     stereo (two channels, surround mixed down) or
+                           source (the source&apos;s own, up to 7.1; MP3 and
+                           WMA take two); FLAC keeps the source&apos;s unless
+                           told stereo
   -t, --track WHICH        the sound track: first (default), a language (eng;
                            the first when the source has none in it), or all
                            (a file per track: name.EXT, name [eng].EXT...)
@@ -336,11 +348,19 @@ strings.ini):
                            (Original copia la pista de audio tal cual en el
                            tipo de archivo adecuado a su códec, .M4A para
                            AAC...; la frecuencia, la tasa de bits y mono no se
-                           aplican; FLAC no usa tasa de bits y OPUS siempre es
-                           de 48000 Hz)
+                           aplican; FLAC no usa tasa de bits y, salvo que se
+                           indique otra cosa, es sin pérdidas: la frecuencia,
+                           los canales y la profundidad del origen; OPUS
+                           siempre es de 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: la frecuencia propia del origen, o la más
+                           cercana que admita el formato)
   -b, --bit-rate KBIT      %3
   -m, --mono               un solo canal
+      --channels CANALES   stereo (dos canales, el envolvente mezclado a
+                           estéreo) o source (los del origen, hasta 7.1; MP3
+                           y WMA admiten dos); FLAC conserva los del origen
+                           salvo que se indique stereo
   -t, --track PISTA        la pista de audio: first (predeterminado), un idioma
                            (eng; la primera si el origen no tiene ninguna en
                            ese idioma) o all (un archivo por pista: nombre.EXT,
@@ -552,6 +572,14 @@ número de la señal si se interrumpe (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Extract</name>
     <message>
+        <source>%1 cannot hold the source&apos;s %2 Hz: written at %3 Hz</source>
+        <translation>%1 no admite los %2 Hz del origen: se escribió a %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 channels: the source&apos;s %3 are mixed down</source>
+        <translation>%1 admite como máximo %2 canales: el audio %3 del origen se reduce por mezcla</translation>
+    </message>
+    <message>
         <source>The output folder does not exist: %1</source>
         <translation>La carpeta de salida no existe: %1</translation>
     </message>
@@ -756,6 +784,18 @@ número de la señal si se interrumpe (130 Ctrl+C, 143 SIGTERM).
 </context>
 <context>
     <name>Window</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Igual que el origen</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Envolvente</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
+        <translation>Conservar los canales del origen (5.1, 7.1); MP3 y WMA admiten dos, con mezcla a estéreo, como todos los formatos sin esta opción</translation>
+    </message>
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>

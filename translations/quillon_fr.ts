@@ -107,6 +107,10 @@
 <context>
     <name>Cli</name>
     <message>
+        <source>%1: &apos;%2&apos; is not stereo or source</source>
+        <translation>%1 : « %2 » n&apos;est ni stereo ni source</translation>
+    </message>
+    <message>
         <source>The sound track%1 was not extracted: the entry ended before its turn</source>
         <translation>La piste audio%1 n&apos;a pas été extraite : l&apos;entrée s&apos;est terminée avant son tour</translation>
     </message>
@@ -253,10 +257,18 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (Original copies the sound track as it is into the
                            file type that suits its codec, .M4A for AAC...;
                            rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
+                           bit rate and is lossless unless told otherwise:
+                           the source&apos;s rate, channels and depth; OPUS is
+                           always 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: the source&apos;s own rate, or the nearest
+                           one the format takes)
   -b, --bit-rate KBIT      %3
   -m, --mono               one channel
+      --channels WHICH     stereo (two channels, surround mixed down) or
+                           source (the source&apos;s own, up to 7.1; MP3 and
+                           WMA take two); FLAC keeps the source&apos;s unless
+                           told stereo
   -t, --track WHICH        the sound track: first (default), a language (eng;
                            the first when the source has none in it), or all
                            (a file per track: name.EXT, name [eng].EXT...)
@@ -335,11 +347,19 @@ Options (les manquantes viennent des réglages de la fenêtre, strings.ini) :
                            (Original copie la piste audio telle quelle dans
                            le type de fichier adapté à son codec, .M4A pour
                            AAC... ; fréquence, débit et mono ne s&apos;appliquent
-                           pas ; FLAC n&apos;a pas de débit, OPUS est toujours en
+                           pas ; FLAC n&apos;a pas de débit et est sans perte sauf
+                           indication contraire : fréquence, canaux et
+                           profondeur de la source ; OPUS est toujours en
                            48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source : la fréquence propre de la source, ou la
+                           plus proche que le format accepte)
   -b, --bit-rate KBIT      %3
   -m, --mono               un seul canal
+      --channels CANAUX    stereo (deux canaux, le surround réduit par
+                           mixage) ou source (ceux de la source, jusqu&apos;à 7.1 ;
+                           MP3 et WMA en prennent deux) ; FLAC garde ceux de
+                           la source sauf si stereo est indiqué
   -t, --track PISTE        la piste audio : first (par défaut), une langue
                            (eng ; la première si la source n&apos;en a aucune dans
                            cette langue) ou all (un fichier par piste :
@@ -555,6 +575,14 @@ peut réussir) ; 128 + le numéro du signal en cas d&apos;interruption (130 Ctrl
 <context>
     <name>Extract</name>
     <message>
+        <source>%1 cannot hold the source&apos;s %2 Hz: written at %3 Hz</source>
+        <translation>%1 ne peut pas contenir les %2 Hz de la source : écrit en %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 channels: the source&apos;s %3 are mixed down</source>
+        <translation>%1 accepte au plus %2 canaux : le %3 de la source est réduit par mixage</translation>
+    </message>
+    <message>
         <source>The output folder does not exist: %1</source>
         <translation>Le dossier de sortie n&apos;existe pas : %1</translation>
     </message>
@@ -759,6 +787,18 @@ peut réussir) ; 128 + le numéro du signal en cas d&apos;interruption (130 Ctrl
 </context>
 <context>
     <name>Window</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Comme la source</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
+        <translation>Conserver les canaux propres à la source (5.1, 7.1) ; MP3 et WMA n&apos;en gardent que deux, mixés en stéréo, comme tout format sans cette option</translation>
+    </message>
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>

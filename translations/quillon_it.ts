@@ -107,6 +107,10 @@
 <context>
     <name>Cli</name>
     <message>
+        <source>%1: &apos;%2&apos; is not stereo or source</source>
+        <translation>%1: &apos;%2&apos; non è stereo né source</translation>
+    </message>
+    <message>
         <source>The sound track%1 was not extracted: the entry ended before its turn</source>
         <translation>La traccia audio%1 non è stata estratta: la voce è terminata prima del suo turno</translation>
     </message>
@@ -253,10 +257,18 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (Original copies the sound track as it is into the
                            file type that suits its codec, .M4A for AAC...;
                            rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
+                           bit rate and is lossless unless told otherwise:
+                           the source&apos;s rate, channels and depth; OPUS is
+                           always 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: the source&apos;s own rate, or the nearest
+                           one the format takes)
   -b, --bit-rate KBIT      %3
   -m, --mono               one channel
+      --channels WHICH     stereo (two channels, surround mixed down) or
+                           source (the source&apos;s own, up to 7.1; MP3 and
+                           WMA take two); FLAC keeps the source&apos;s unless
+                           told stereo
   -t, --track WHICH        the sound track: first (default), a language (eng;
                            the first when the source has none in it), or all
                            (a file per track: name.EXT, name [eng].EXT...)
@@ -336,10 +348,18 @@ strings.ini):
                            (Original copia la traccia audio così com&apos;è nel
                            tipo di file adatto al suo codec, .M4A per AAC...;
                            frequenza, bitrate e mono non si applicano; FLAC
-                           non usa il bitrate, OPUS è sempre a 48000 Hz)
+                           non usa il bitrate ed è senza perdita salvo diversa
+                           indicazione: frequenza, canali e profondità del
+                           file di origine; OPUS è sempre a 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: la frequenza propria del file di origine,
+                           o la più vicina che il formato accetta)
   -b, --bit-rate KBIT      %3
   -m, --mono               un solo canale
+      --channels CANALI    stereo (due canali, il surround mixato in stereo)
+                           o source (quelli del file di origine, fino a 7.1;
+                           MP3 e WMA ne accettano due); FLAC mantiene quelli
+                           del file di origine salvo indicazione stereo
   -t, --track TRACCIA      la traccia audio: first (predefinito), una lingua
                            (eng; la prima se il file non ne ha in quella
                            lingua) o all (un file per traccia: nome.EXT,
@@ -553,6 +573,14 @@ può riuscire); 128 + il numero del segnale se interrotto (130 Ctrl+C,
 <context>
     <name>Extract</name>
     <message>
+        <source>%1 cannot hold the source&apos;s %2 Hz: written at %3 Hz</source>
+        <translation>%1 non supporta i %2 Hz del file di origine: scritto a %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 channels: the source&apos;s %3 are mixed down</source>
+        <translation>%1 supporta al massimo %2 canali: il %3 del file di origine viene sottoposto a downmix</translation>
+    </message>
+    <message>
         <source>The output folder does not exist: %1</source>
         <translation>La cartella di destinazione non esiste: %1</translation>
     </message>
@@ -757,6 +785,18 @@ può riuscire); 128 + il numero del segnale se interrotto (130 Ctrl+C,
 </context>
 <context>
     <name>Window</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Come l&apos;originale</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Surround</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
+        <translation>Mantieni i canali originali (5.1, 7.1); MP3 e WMA ne accettano due, mixati in stereo, come ogni formato senza questa opzione</translation>
+    </message>
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Apri</translation>

@@ -107,6 +107,10 @@
 <context>
     <name>Cli</name>
     <message>
+        <source>%1: &apos;%2&apos; is not stereo or source</source>
+        <translation>%1: 「%2」は stereo でも source でもありません</translation>
+    </message>
+    <message>
         <source>The sound track%1 was not extracted: the entry ended before its turn</source>
         <translation>抽出されなかった音声トラック%1: 順番が来る前に項目が終了しました</translation>
     </message>
@@ -253,10 +257,18 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (Original copies the sound track as it is into the
                            file type that suits its codec, .M4A for AAC...;
                            rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
+                           bit rate and is lossless unless told otherwise:
+                           the source&apos;s rate, channels and depth; OPUS is
+                           always 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: the source&apos;s own rate, or the nearest
+                           one the format takes)
   -b, --bit-rate KBIT      %3
   -m, --mono               one channel
+      --channels WHICH     stereo (two channels, surround mixed down) or
+                           source (the source&apos;s own, up to 7.1; MP3 and
+                           WMA take two); FLAC keeps the source&apos;s unless
+                           told stereo
   -t, --track WHICH        the sound track: first (default), a language (eng;
                            the first when the source has none in it), or all
                            (a file per track: name.EXT, name [eng].EXT...)
@@ -335,11 +347,19 @@ PATH はソースです。
                            (Original は音声トラックを、そのコーデックに合う
                            ファイル形式へそのままコピーします。AAC なら .M4A
                            など。サンプルレート、ビットレート、モノラルは適用
-                           されません。FLAC はビットレートを使わず、OPUS は
-                           常に 48000 Hz です)
+                           されません。FLAC はビットレートを使わず、特に指定
+                           がなければロスレスで、ソースのサンプルレート、
+                           チャンネル、ビット深度を保ちます。OPUS は常に
+                           48000 Hz です)
   -r, --sample-rate HZ     %2
+                           (source: ソース自身のサンプルレート、またはその形式
+                           で使える最も近いサンプルレート)
   -b, --bit-rate KBIT      %3
   -m, --mono               モノラル
+      --channels WHICH     stereo (2 チャンネル。サラウンドはダウンミックス)
+                           または source (ソース自身のチャンネル。7.1 まで。
+                           MP3 と WMA は 2 チャンネル)。FLAC は stereo を指定
+                           しない限りソースのチャンネルを保ちます
   -t, --track WHICH        音声トラック: first (既定)、言語 (eng など。ソース
                            にその言語のトラックがなければ最初のもの)、または
                            all (トラックごとに 1 ファイル: name.EXT、
@@ -549,6 +569,14 @@ Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括�
 <context>
     <name>Extract</name>
     <message>
+        <source>%1 cannot hold the source&apos;s %2 Hz: written at %3 Hz</source>
+        <translation>%1 はソースの %2 Hz に対応していないため、%3 Hz で書き出しました</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 channels: the source&apos;s %3 are mixed down</source>
+        <translation>%1 は最大 %2 チャンネルのため、ソースの %3 をダウンミックスしました</translation>
+    </message>
+    <message>
         <source>The output folder does not exist: %1</source>
         <translation>出力フォルダーが存在しません: %1</translation>
     </message>
@@ -753,6 +781,18 @@ Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括�
 </context>
 <context>
     <name>Window</name>
+    <message>
+        <source>Same as source</source>
+        <translation>ソースと同じ</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>サラウンド</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
+        <translation>ソースのチャンネル構成 (5.1、7.1) を保持します。MP3 と WMA は、このオプションがない場合のすべての形式と同様に、2 チャンネルにダウンミックスされます。</translation>
+    </message>
     <message>
         <source>&amp;Open</source>
         <translation>開く(&amp;O)</translation>

@@ -107,6 +107,10 @@
 <context>
     <name>Cli</name>
     <message>
+        <source>%1: &apos;%2&apos; is not stereo or source</source>
+        <translation>%1: “%2” não é stereo nem source</translation>
+    </message>
+    <message>
         <source>The sound track%1 was not extracted: the entry ended before its turn</source>
         <translation>A faixa de áudio%1 não foi extraída: a tarefa terminou antes de chegar a vez dela</translation>
     </message>
@@ -253,10 +257,18 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (Original copies the sound track as it is into the
                            file type that suits its codec, .M4A for AAC...;
                            rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
+                           bit rate and is lossless unless told otherwise:
+                           the source&apos;s rate, channels and depth; OPUS is
+                           always 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: the source&apos;s own rate, or the nearest
+                           one the format takes)
   -b, --bit-rate KBIT      %3
   -m, --mono               one channel
+      --channels WHICH     stereo (two channels, surround mixed down) or
+                           source (the source&apos;s own, up to 7.1; MP3 and
+                           WMA take two); FLAC keeps the source&apos;s unless
+                           told stereo
   -t, --track WHICH        the sound track: first (default), a language (eng;
                            the first when the source has none in it), or all
                            (a file per track: name.EXT, name [eng].EXT...)
@@ -335,11 +347,19 @@ Opções (as omitidas vêm das configurações da janela, strings.ini):
                            (Original copia a faixa de áudio como está para o
                            tipo de arquivo adequado ao seu codec, .M4A para
                            AAC...; taxa de amostragem, taxa de bits e mono não
-                           se aplicam; FLAC não usa taxa de bits, OPUS é
-                           sempre 48000 Hz)
+                           se aplicam; FLAC não usa taxa de bits e é sem
+                           perdas, salvo indicação em contrário: taxa de
+                           amostragem, canais e profundidade da origem; OPUS
+                           é sempre 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: a taxa da própria origem, ou a mais
+                           próxima que o formato aceita)
   -b, --bit-rate KBIT      %3
   -m, --mono               um canal
+      --channels CANAIS    stereo (dois canais, surround mixado em estéreo)
+                           ou source (os da própria origem, até 7.1; MP3 e
+                           WMA aceitam dois); FLAC mantém os da origem, salvo
+                           indicação stereo
   -t, --track FAIXA        a faixa de áudio: first (padrão), um idioma (eng;
                            a primeira se a origem não tiver nenhuma nele) ou
                            all (um arquivo por faixa: nome.EXT,
@@ -551,6 +571,14 @@ interrompido (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Extract</name>
     <message>
+        <source>%1 cannot hold the source&apos;s %2 Hz: written at %3 Hz</source>
+        <translation>%1 não comporta os %2 Hz da origem: gravado em %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 channels: the source&apos;s %3 are mixed down</source>
+        <translation>%1 comporta no máximo %2 canais: o %3 da origem é reduzido por mixagem</translation>
+    </message>
+    <message>
         <source>The output folder does not exist: %1</source>
         <translation>A pasta de saída não existe: %1</translation>
     </message>
@@ -755,6 +783,18 @@ interrompido (130 Ctrl+C, 143 SIGTERM).
 </context>
 <context>
     <name>Window</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Igual ao vídeo</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Surround</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
+        <translation>Manter os canais do vídeo (5.1, 7.1); MP3 e WMA ficam com dois, mixados em estéreo, como todos os formatos sem esta opção</translation>
+    </message>
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>

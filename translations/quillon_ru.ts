@@ -107,6 +107,10 @@
 <context>
     <name>Cli</name>
     <message>
+        <source>%1: &apos;%2&apos; is not stereo or source</source>
+        <translation>%1: «%2» — не stereo и не source</translation>
+    </message>
+    <message>
         <source>The sound track%1 was not extracted: the entry ended before its turn</source>
         <translation>Звуковая дорожка%1 не извлечена: задание завершилось раньше, чем до неё дошла очередь</translation>
     </message>
@@ -253,10 +257,18 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (Original copies the sound track as it is into the
                            file type that suits its codec, .M4A for AAC...;
                            rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
+                           bit rate and is lossless unless told otherwise:
+                           the source&apos;s rate, channels and depth; OPUS is
+                           always 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: the source&apos;s own rate, or the nearest
+                           one the format takes)
   -b, --bit-rate KBIT      %3
   -m, --mono               one channel
+      --channels WHICH     stereo (two channels, surround mixed down) or
+                           source (the source&apos;s own, up to 7.1; MP3 and
+                           WMA take two); FLAC keeps the source&apos;s unless
+                           told stereo
   -t, --track WHICH        the sound track: first (default), a language (eng;
                            the first when the source has none in it), or all
                            (a file per track: name.EXT, name [eng].EXT...)
@@ -335,10 +347,18 @@ SIGTERM).
                            (Original копирует звуковую дорожку как есть в тип
                            файла, подходящий её кодеку: .M4A для AAC...;
                            частота, битрейт и моно к нему не относятся; FLAC
-                           не использует битрейт, OPUS — всегда 48000 Hz)
+                           не использует битрейт и, если не указано иное,
+                           сохраняет без потерь частоту, каналы и разрядность
+                           источника; OPUS — всегда 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: собственная частота источника или
+                           ближайшая, которую поддерживает формат)
   -b, --bit-rate KBIT      %3
   -m, --mono               один канал
+      --channels КАНАЛЫ    stereo (два канала, объёмный звук сводится в
+                           стерео) или source (каналы источника, до 7.1; MP3
+                           и WMA — только два); FLAC сохраняет каналы
+                           источника, если не указано stereo
   -t, --track ДОРОЖКА      звуковая дорожка: first (по умолчанию), код языка
                            (eng; первая, если на этом языке дорожки нет) или
                            all (по файлу на дорожку: имя.EXT, имя [eng].EXT...)
@@ -551,6 +571,14 @@ Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как к
 <context>
     <name>Extract</name>
     <message>
+        <source>%1 cannot hold the source&apos;s %2 Hz: written at %3 Hz</source>
+        <translation>%1 не поддерживает частоту источника %2 Hz: записано с частотой %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 channels: the source&apos;s %3 are mixed down</source>
+        <translation>%1 поддерживает не более %2 каналов: звук источника (%3) сведён к меньшему числу каналов</translation>
+    </message>
+    <message>
         <source>The output folder does not exist: %1</source>
         <translation>Выходная папка не существует: %1</translation>
     </message>
@@ -755,6 +783,18 @@ Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как к
 </context>
 <context>
     <name>Window</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Как в видео</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Объёмный</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
+        <translation>Сохранять каналы видео (5.1, 7.1); в MP3 и WMA — два канала со сведением в стерео, как во всех форматах без этого флажка</translation>
+    </message>
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Открыть</translation>

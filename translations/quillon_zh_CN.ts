@@ -107,6 +107,10 @@
 <context>
     <name>Cli</name>
     <message>
+        <source>%1: &apos;%2&apos; is not stereo or source</source>
+        <translation>%1：“%2”不是 stereo 或 source</translation>
+    </message>
+    <message>
         <source>The sound track%1 was not extracted: the entry ended before its turn</source>
         <translation>未提取音轨%1：该条目在轮到它之前已结束</translation>
     </message>
@@ -253,10 +257,18 @@ Options (unset ones come from the window&apos;s settings, strings.ini):
                            (Original copies the sound track as it is into the
                            file type that suits its codec, .M4A for AAC...;
                            rate, bit rate and mono do not apply; FLAC takes no
-                           bit rate, OPUS is always 48000 Hz)
+                           bit rate and is lossless unless told otherwise:
+                           the source&apos;s rate, channels and depth; OPUS is
+                           always 48000 Hz)
   -r, --sample-rate HZ     %2
+                           (source: the source&apos;s own rate, or the nearest
+                           one the format takes)
   -b, --bit-rate KBIT      %3
   -m, --mono               one channel
+      --channels WHICH     stereo (two channels, surround mixed down) or
+                           source (the source&apos;s own, up to 7.1; MP3 and
+                           WMA take two); FLAC keeps the source&apos;s unless
+                           told stereo
   -t, --track WHICH        the sound track: first (default), a language (eng;
                            the first when the source has none in it), or all
                            (a file per track: name.EXT, name [eng].EXT...)
@@ -333,10 +345,17 @@ SIGTERM).
   -f, --format NAME        %1
                            （Original 将音轨原样复制到适合其编解码器的文件
                            类型，如 AAC 对应 .M4A……；采样率、比特率和单声道
-                           不适用；FLAC 不使用比特率，OPUS 始终为 48000 Hz）
+                           不适用；FLAC 不使用比特率，且除非另行指定，均为
+                           无损，保留源文件的采样率、声道和位深；OPUS 始终为
+                           48000 Hz）
   -r, --sample-rate HZ     %2
+                           （source：源文件自身的采样率，或该格式支持的
+                           最接近的采样率）
   -b, --bit-rate KBIT      %3
   -m, --mono               单声道
+      --channels WHICH     stereo（双声道，环绕声缩混）或 source（源文件
+                           自身的声道，最多 7.1；MP3 和 WMA 为双声道）；
+                           除非指定 stereo，FLAC 保留源文件的声道
   -t, --track WHICH        音轨：first（默认）、一种语言（如 eng；源文件中
                            没有该语言时取第一条）或 all（每条音轨一个文件：
                            name.EXT、name [eng].EXT 等）
@@ -534,6 +553,14 @@ Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；
 </context>
 <context>
     <name>Extract</name>
+    <message>
+        <source>%1 cannot hold the source&apos;s %2 Hz: written at %3 Hz</source>
+        <translation>%1 不支持源文件的 %2 Hz：已按 %3 Hz 写入</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 channels: the source&apos;s %3 are mixed down</source>
+        <translation>%1 最多只能容纳 %2 个声道：源文件的 %3 已缩混</translation>
+    </message>
     <message>
         <source>The output folder does not exist: %1</source>
         <translation>输出文件夹不存在：%1</translation>
@@ -739,6 +766,18 @@ Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；
 </context>
 <context>
     <name>Window</name>
+    <message>
+        <source>Same as source</source>
+        <translation>与源文件相同</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>环绕声</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
+        <translation>保留源文件自身的声道（5.1、7.1）；MP3 和 WMA 只能容纳两个声道，会缩混为立体声，未勾选此项时所有格式都是如此</translation>
+    </message>
     <message>
         <source>&amp;Open</source>
         <translation>打开(&amp;O)</translation>
