@@ -786,6 +786,10 @@ Lauf kann gelingen); 128 + Nummer des Signals nach einer Unterbrechung
 <context>
     <name>Window</name>
     <message>
+        <source>Colour scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
         <source>Same as source</source>
         <translation>Wie die Quelle</translation>
     </message>

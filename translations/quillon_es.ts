@@ -785,6 +785,10 @@ número de la señal si se interrumpe (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Window</name>
     <message>
+        <source>Colour scheme</source>
+        <translation>Combinación de colores</translation>
+    </message>
+    <message>
         <source>Same as source</source>
         <translation>Igual que el origen</translation>
     </message>

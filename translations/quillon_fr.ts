@@ -788,6 +788,10 @@ peut réussir) ; 128 + le numéro du signal en cas d&apos;interruption (130 Ctrl
 <context>
     <name>Window</name>
     <message>
+        <source>Colour scheme</source>
+        <translation>Jeu de couleurs</translation>
+    </message>
+    <message>
         <source>Same as source</source>
         <translation>Comme la source</translation>
     </message>

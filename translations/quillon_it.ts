@@ -786,6 +786,10 @@ può riuscire); 128 + il numero del segnale se interrotto (130 Ctrl+C,
 <context>
     <name>Window</name>
     <message>
+        <source>Colour scheme</source>
+        <translation>Combinazione di colori</translation>
+    </message>
+    <message>
         <source>Same as source</source>
         <translation>Come l&apos;originale</translation>
     </message>

@@ -782,6 +782,10 @@ Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括�
 <context>
     <name>Window</name>
     <message>
+        <source>Colour scheme</source>
+        <translation>配色</translation>
+    </message>
+    <message>
         <source>Same as source</source>
         <translation>ソースと同じ</translation>
     </message>

@@ -784,6 +784,10 @@ interrompido (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Window</name>
     <message>
+        <source>Colour scheme</source>
+        <translation>Esquema de cores</translation>
+    </message>
+    <message>
         <source>Same as source</source>
         <translation>Igual ao vídeo</translation>
     </message>

@@ -784,6 +784,10 @@ Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как к
 <context>
     <name>Window</name>
     <message>
+        <source>Colour scheme</source>
+        <translation>Цветовая схема</translation>
+    </message>
+    <message>
         <source>Same as source</source>
         <translation>Как в видео</translation>
     </message>

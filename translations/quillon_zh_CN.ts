@@ -767,6 +767,10 @@ Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；
 <context>
     <name>Window</name>
     <message>
+        <source>Colour scheme</source>
+        <translation>配色方案</translation>
+    </message>
+    <message>
         <source>Same as source</source>
         <translation>与源文件相同</translation>
     </message>

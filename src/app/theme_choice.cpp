@@ -9,6 +9,7 @@
 #include "theme/msstyles/theme_msux.h"
 #include "theme/te_engine.h"
 
+#include <QFileInfo>
 #include <QPoint>
 
 namespace quillon {
@@ -25,6 +26,7 @@ TThemeChoice::TThemeChoice(QWidget *parent, int y, int right, TTeThemeLink &link
     connect(cbTheme, &QComboBox::activated, this, [this](int index) { Guard([this, index] { cbThemeChange(index); }); });
     cbThemeVariant = MakeComboBox<TTeSComboBox>(parent, "cbThemeVariant", {}, {right - 114, y, 114, 22});
     cbThemeVariant->setToolTip(QTr("Window", "The colour scheme and size of the theme file"));
+    cbThemeVariant->setAccessibleName(QTr("Window", "Colour scheme"));
     cbThemeVariant->hide();
     connect(cbThemeVariant, &QComboBox::activated, this,
             [this](int index) { Guard([this, index] { cbThemeVariantChange(index); }); });
@@ -70,6 +72,10 @@ bool TThemeChoice::Apply(int choice, const std::string &file, int color, int siz
     Settings->ThemeFile = choice == ThemeOther ? file : std::string();
     Settings->ThemeColor = choice == ThemeOther ? color : 0;
     Settings->ThemeSize = choice == ThemeOther ? size : 0;
+    // The box names the style in use; choosing its entry again asks for
+    // another file, as Other… does.
+    cbTheme->setItemText(ThemeOther, choice == ThemeOther ? QFileInfo(qs(file)).completeBaseName()
+                                                          : QTr("Window", "Other\u2026"));
     if (OnApplied)
         OnApplied();
     if (cbTheme->currentIndex() != choice)

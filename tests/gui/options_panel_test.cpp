@@ -238,11 +238,16 @@ TEST_F(Window, AThemeFileWithColourSchemesOffersThemAndKeepsTheChoice)
     open();
     EXPECT_EQ(face(), MakeThemeColor(60, 70, 80)) << "the scheme chosen last time";
     EXPECT_EQ(ctl<TTeSComboBox>("cbThemeVariant")->currentIndex(), 1);
+    // The box names the style in use, and the variants box is named for a
+    // screen reader.
+    EXPECT_EQ(ctl<TTeSComboBox>("cbTheme")->currentText(), "two");
+    EXPECT_EQ(ctl<TTeSComboBox>("cbThemeVariant")->accessibleName(), "Colour scheme");
     WriteFile(out.file("one.msstyles"), MakeStyleLibrary({{"Only", scheme("1 2 3")}}, bitmaps));
     ASSERT_TRUE(form->ApplyTheme(3, out.file("one.msstyles"), 1, 0)) << "a scheme it lacks gives its first";
     EXPECT_EQ(face(), MakeThemeColor(1, 2, 3));
     EXPECT_TRUE(ctl<TTeSComboBox>("cbThemeVariant")->isHidden());
     ASSERT_TRUE(form->ApplyTheme(0));
+    EXPECT_EQ(ctl<TTeSComboBox>("cbTheme")->itemText(3), "Other\u2026");
     QApplication::setPalette(QPalette());
 }
 
