@@ -14,9 +14,14 @@ int JobListModel::columnCount(const QModelIndex &parent) const { return parent.i
 
 QVariant JobListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= Jobs.Count() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!index.isValid() || index.row() >= Jobs.Count() ||
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleDescriptionRole))
         return {};
     const JobEntry &e = Jobs.Entry(index.row());
+    // A screen reader hears why a row failed from its cells, as the mouse
+    // reads it from the hint.
+    if (role == Qt::AccessibleDescriptionRole)
+        return e.Reason.empty() ? QVariant() : QVariant(QString::fromStdString(e.Reason));
     // The hint of a row that failed says why.
     if (role == Qt::ToolTipRole && !e.Reason.empty())
         return QString::fromStdString(e.Reason);

@@ -9,6 +9,7 @@
 #include "skin/frame/te_message.h"
 #include "skin/popups/te_menu.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTimer>
@@ -113,6 +114,20 @@ TEST_F(Window, TheJobListHasAMenuFromTheKeyboard)
     click("btnConvert");
     ASSERT_TRUE(PumpUntil([&] { return form->Idle() && !form->Eng().Batch.ConverterActive(); }, 30000));
     ASSERT_EQ(progress()[1], "Error");
+    // A screen reader hears why from the Error cell, and reads the progress
+    // bar's value (which it cannot set).
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(list());
+    ASSERT_TRUE(table && table->tableInterface());
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(1, 2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), form->Eng().Jobs.Entry(1).Reason);
+    EXPECT_FALSE(form->Eng().Jobs.Entry(1).Reason.empty());
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(ctl("progConvert"));
+    ASSERT_TRUE(bar && bar->valueInterface());
+    EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 100);
+    EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 100);
+    bar->valueInterface()->setCurrentValue(5);
+    EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 100);
 
     list()->setFocus();
     list()->setCurrentIndex(list()->model()->index(0, 0));

@@ -176,9 +176,9 @@ public:
     }
     void *interface_cast(QAccessible::InterfaceType t) override
     {
-        // A value that cannot be set offers no increase and decrease either:
-        // a read-only number is told as text.
-        if (t == QAccessible::ValueInterface && Number && SetNumber)
+        // A value that cannot be set (a progress bar's) is offered to be
+        // read, and refuses to be set; it offers no increase and decrease.
+        if (t == QAccessible::ValueInterface && Number)
             return static_cast<QAccessibleValueInterface *>(this);
         if (t == QAccessible::TextInterface && TextOf)
             return static_cast<QAccessibleTextInterface *>(this);
@@ -193,7 +193,7 @@ public:
     }
     QVariant maximumValue() const override { return Max ? Max() : 0; }
     QVariant minimumValue() const override { return Min ? Min() : 0; }
-    QVariant minimumStepSize() const override { return 1; }
+    QVariant minimumStepSize() const override { return SetNumber ? 1 : 0; }
     // The read-only text.
     void selection(int, int *start, int *end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
@@ -346,6 +346,9 @@ QAccessibleInterface *describe(QObject *object)
     if (auto *p = qobject_cast<TTeProgressBar *>(w)) {
         auto *a = new AccessibleControl(w, QAccessible::ProgressBar);
         a->ValueOf = a->TextOf = [p] { return QString::number(int(p->Fraction() * 100.0f + 0.5f)) + "%"; };
+        a->Number = [p] { return int(p->Fraction() * 100.0f + 0.5f); };
+        a->Min = [] { return 0; };
+        a->Max = [] { return 100; };
         return a;
     }
     if (auto *s = qobject_cast<TTeScrollBar *>(w)) {
