@@ -474,7 +474,21 @@ int TTeForm::FrameHitTest(QPoint point) const
 {
     if (!Skinned())
         return TTeDefaultForm::FrameHitTest(point);
-    return Theme()->WindowHitTest(WindowKindOf(BorderStyle), WindowInfo(), point, Binding.ThemeObject());
+    const int code = Theme()->WindowHitTest(WindowKindOf(BorderStyle), WindowInfo(), point, Binding.ThemeObject());
+    // The theme gives the caption the frame's whole top, its corners too:
+    // a window that sizes still sizes there, along the outer few pixels.
+    if (code != FrameCaption || !Dragging.Sizeable || WindowState() != kwsNormal)
+        return code;
+    constexpr int Band = 4, Corner = 16;
+    const int w = Window.width();
+    const bool nearLeft = point.x() < Corner, nearRight = point.x() >= w - Corner;
+    if (point.y() < Band)
+        return nearLeft ? FrameTopLeft : nearRight ? FrameTopRight : FrameTop;
+    if (point.y() < Corner && point.x() < Band)
+        return FrameTopLeft;
+    if (point.y() < Corner && point.x() >= w - Band)
+        return FrameTopRight;
+    return code;
 }
 
 QRect TTeForm::GetMaximizedRect() const

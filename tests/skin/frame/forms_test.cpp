@@ -267,6 +267,11 @@ TEST(TTeForm, GeometryAndHitsComeFromTheTheme)
     EXPECT_EQ(frame.FrameHitTest(QPoint(200, 150)), FrameClient);
     EXPECT_EQ(frame.FrameHitTest(QPoint(1, 150)), FrameLeft);
     EXPECT_EQ(frame.FrameHitTest(QPoint(399, 299)), FrameBottomRight);
+    // The top corners and edge size too, though the theme's caption covers them.
+    EXPECT_EQ(frame.FrameHitTest(QPoint(1, 1)), FrameTopLeft);
+    EXPECT_EQ(frame.FrameHitTest(QPoint(1, 10)), FrameTopLeft);
+    EXPECT_EQ(frame.FrameHitTest(QPoint(398, 1)), FrameTopRight);
+    EXPECT_EQ(frame.FrameHitTest(QPoint(200, 1)), FrameTop);
     const QRect close = frame.GetCaptionButtonRect(kbiClose), maximize = frame.GetCaptionButtonRect(kbiMaximize);
     ASSERT_FALSE(close.isEmpty());
     EXPECT_EQ(frame.FrameHitTest(close.center()), FrameClose);
