@@ -786,16 +786,72 @@ Lauf kann gelingen); 128 + Nummer des Signals nach einer Unterbrechung
 <context>
     <name>Window</name>
     <message>
+        <source>Ouput &amp;Directory:</source>
+        <translation>Ausgabeord&amp;ner:</translation>
+    </message>
+    <message>
+        <source>&amp;Name output file</source>
+        <translation>&amp;Benennung</translation>
+    </message>
+    <message>
+        <source>O&amp;verwrite existing file</source>
+        <translation>&amp;Dateien überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the source&apos;s date</source>
+        <translation>Datum der &amp;Quelle behalten</translation>
+    </message>
+    <message>
+        <source>Audio file &amp;format(kHz):</source>
+        <translation>Audio&amp;format:</translation>
+    </message>
+    <message>
+        <source>&amp;Mono</source>
+        <translation>&amp;Mono</translation>
+    </message>
+    <message>
+        <source>Audio sample &amp;rate(kHz):</source>
+        <translation>Abtast&amp;rate (Hz):</translation>
+    </message>
+    <message>
+        <source>Audio bi&amp;t rate:</source>
+        <translation>Bi&amp;trate:</translation>
+    </message>
+    <message>
+        <source>&amp;Sound track:</source>
+        <translation>Ton&amp;spur:</translation>
+    </message>
+    <message>
+        <source>S&amp;urround</source>
+        <translation>S&amp;urround</translation>
+    </message>
+    <message>
+        <source>Norm&amp;alise loudness</source>
+        <translation>&amp;Lautheit normalisieren</translation>
+    </message>
+    <message>
+        <source>One file per &amp;chapter</source>
+        <translation>Eine Datei pro &amp;Kapitel</translation>
+    </message>
+    <message>
+        <source>Simultaneous e&amp;xtractions:</source>
+        <translation>&amp;Gleichzeitige Extraktionen:</translation>
+    </message>
+    <message>
+        <source>Ski&amp;p sources already extracted</source>
+        <translation>&amp;Extrahierte Quellen überspringen</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>Des&amp;ign:</translation>
+    </message>
+    <message>
         <source>Colour scheme</source>
         <translation>Farbschema</translation>
     </message>
     <message>
         <source>Same as source</source>
         <translation>Wie die Quelle</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>Surround</translation>
     </message>
     <message>
         <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
@@ -1094,10 +1150,6 @@ quillon-cli extrahiert ohne Fenster; siehe quillon-cli --help.
         <translation>Ausgabeordner festlegen</translation>
     </message>
     <message>
-        <source>Ouput Directory:</source>
-        <translation>Ausgabeordner:</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -1118,18 +1170,6 @@ quillon-cli extrahiert ohne Fenster; siehe quillon-cli --help.
         <translation>Benennung der Ausgabedateien festlegen</translation>
     </message>
     <message>
-        <source>Name output file</source>
-        <translation>Benennung</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file</source>
-        <translation>Dateien überschreiben</translation>
-    </message>
-    <message>
-        <source>Keep the source&apos;s date</source>
-        <translation>Datum der Quelle behalten</translation>
-    </message>
-    <message>
         <source>Give each audio file the modification time of its video</source>
         <translation>Jeder Audiodatei die Änderungszeit ihres Videos geben</translation>
     </message>
@@ -1140,22 +1180,6 @@ quillon-cli extrahiert ohne Fenster; siehe quillon-cli --help.
     <message>
         <source>Original</source>
         <translation>Original</translation>
-    </message>
-    <message>
-        <source>Audio file format(kHz):</source>
-        <translation>Audioformat:</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
-    </message>
-    <message>
-        <source>Audio sample rate(kHz):</source>
-        <translation>Abtastrate (Hz):</translation>
-    </message>
-    <message>
-        <source>Audio bit rate:</source>
-        <translation>Bitrate:</translation>
     </message>
     <message>
         <source>First</source>
@@ -1170,20 +1194,8 @@ quillon-cli extrahiert ohne Fenster; siehe quillon-cli --help.
         <translation>Welche Tonspur eines Videos mit mehreren: die erste, die in einer bestimmten Sprache oder alle</translation>
     </message>
     <message>
-        <source>Sound track:</source>
-        <translation>Tonspur:</translation>
-    </message>
-    <message>
-        <source>Normalise loudness</source>
-        <translation>Lautheit normalisieren</translation>
-    </message>
-    <message>
         <source>Bring every audio file to the same loudness, measured first, its dynamics kept</source>
         <translation>Alle Audiodateien auf dieselbe Lautheit bringen: erst messen, Dynamik bleibt erhalten</translation>
-    </message>
-    <message>
-        <source>One file per chapter</source>
-        <translation>Eine Datei pro Kapitel</translation>
     </message>
     <message>
         <source>Split a video with chapters into one audio file for each</source>
@@ -1196,14 +1208,6 @@ quillon-cli extrahiert ohne Fenster; siehe quillon-cli --help.
     <message>
         <source>How many files are extracted at the same time</source>
         <translation>Wie viele Dateien gleichzeitig extrahiert werden</translation>
-    </message>
-    <message>
-        <source>Simultaneous extractions:</source>
-        <translation>Gleichzeitige Extraktionen:</translation>
-    </message>
-    <message>
-        <source>Skip sources already extracted</source>
-        <translation>Extrahierte Quellen überspringen</translation>
     </message>
     <message>
         <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
@@ -1228,10 +1232,6 @@ quillon-cli extrahiert ohne Fenster; siehe quillon-cli --help.
     <message>
         <source>The look of the window: light, dark, as the desktop prefers, or a theme file</source>
         <translation>Das Aussehen des Fensters: hell, dunkel, wie von der Arbeitsumgebung bevorzugt oder aus einer Designdatei</translation>
-    </message>
-    <message>
-        <source>Theme:</source>
-        <translation>Design:</translation>
     </message>
     <message>
         <source>The colour scheme and size of the theme file</source>

@@ -785,16 +785,72 @@ número de la señal si se interrumpe (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Window</name>
     <message>
+        <source>Ouput &amp;Directory:</source>
+        <translation>&amp;Carpeta de salida:</translation>
+    </message>
+    <message>
+        <source>&amp;Name output file</source>
+        <translation>&amp;Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>O&amp;verwrite existing file</source>
+        <translation>&amp;Sobrescribir archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the source&apos;s date</source>
+        <translation>Mantener &amp;fecha original</translation>
+    </message>
+    <message>
+        <source>Audio file &amp;format(kHz):</source>
+        <translation>Formato &amp;de audio:</translation>
+    </message>
+    <message>
+        <source>&amp;Mono</source>
+        <translation>&amp;Mono</translation>
+    </message>
+    <message>
+        <source>Audio sample &amp;rate(kHz):</source>
+        <translation>F&amp;recuencia de muestreo:</translation>
+    </message>
+    <message>
+        <source>Audio bi&amp;t rate:</source>
+        <translation>Tasa de &amp;bits:</translation>
+    </message>
+    <message>
+        <source>&amp;Sound track:</source>
+        <translation>&amp;Pista de audio:</translation>
+    </message>
+    <message>
+        <source>S&amp;urround</source>
+        <translation>&amp;Envolvente</translation>
+    </message>
+    <message>
+        <source>Norm&amp;alise loudness</source>
+        <translation>Normalizar &amp;volumen</translation>
+    </message>
+    <message>
+        <source>One file per &amp;chapter</source>
+        <translation>Un &amp;archivo por capítulo</translation>
+    </message>
+    <message>
+        <source>Simultaneous e&amp;xtractions:</source>
+        <translation>E&amp;xtracciones simultáneas:</translation>
+    </message>
+    <message>
+        <source>Ski&amp;p sources already extracted</source>
+        <translation>Omitir orígenes &amp;ya extraídos</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
         <source>Colour scheme</source>
         <translation>Combinación de colores</translation>
     </message>
     <message>
         <source>Same as source</source>
         <translation>Igual que el origen</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>Envolvente</translation>
     </message>
     <message>
         <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
@@ -1092,10 +1148,6 @@ quillon-cli extrae sin ventana; consulte quillon-cli --help.
         <translation>Establecer la carpeta de salida</translation>
     </message>
     <message>
-        <source>Ouput Directory:</source>
-        <translation>Carpeta de salida:</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -1116,18 +1168,6 @@ quillon-cli extrae sin ventana; consulte quillon-cli --help.
         <translation>Elegir cómo se nombran los archivos de salida</translation>
     </message>
     <message>
-        <source>Name output file</source>
-        <translation>Nombre de archivo</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file</source>
-        <translation>Sobrescribir archivos</translation>
-    </message>
-    <message>
-        <source>Keep the source&apos;s date</source>
-        <translation>Mantener fecha original</translation>
-    </message>
-    <message>
         <source>Give each audio file the modification time of its video</source>
         <translation>Dar a cada archivo de audio la fecha de modificación de su vídeo</translation>
     </message>
@@ -1138,22 +1178,6 @@ quillon-cli extrae sin ventana; consulte quillon-cli --help.
     <message>
         <source>Original</source>
         <translation>Original</translation>
-    </message>
-    <message>
-        <source>Audio file format(kHz):</source>
-        <translation>Formato de audio:</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
-    </message>
-    <message>
-        <source>Audio sample rate(kHz):</source>
-        <translation>Frecuencia de muestreo:</translation>
-    </message>
-    <message>
-        <source>Audio bit rate:</source>
-        <translation>Tasa de bits:</translation>
     </message>
     <message>
         <source>First</source>
@@ -1168,20 +1192,8 @@ quillon-cli extrae sin ventana; consulte quillon-cli --help.
         <translation>Qué pista de audio tomar de un vídeo con varias: la primera, la de un idioma o todas</translation>
     </message>
     <message>
-        <source>Sound track:</source>
-        <translation>Pista de audio:</translation>
-    </message>
-    <message>
-        <source>Normalise loudness</source>
-        <translation>Normalizar volumen</translation>
-    </message>
-    <message>
         <source>Bring every audio file to the same loudness, measured first, its dynamics kept</source>
         <translation>Llevar todos los archivos de audio al mismo volumen, medido previamente, conservando su dinámica</translation>
-    </message>
-    <message>
-        <source>One file per chapter</source>
-        <translation>Un archivo por capítulo</translation>
     </message>
     <message>
         <source>Split a video with chapters into one audio file for each</source>
@@ -1194,14 +1206,6 @@ quillon-cli extrae sin ventana; consulte quillon-cli --help.
     <message>
         <source>How many files are extracted at the same time</source>
         <translation>Cuántos archivos se extraen a la vez</translation>
-    </message>
-    <message>
-        <source>Simultaneous extractions:</source>
-        <translation>Extracciones simultáneas:</translation>
-    </message>
-    <message>
-        <source>Skip sources already extracted</source>
-        <translation>Omitir orígenes ya extraídos</translation>
     </message>
     <message>
         <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
@@ -1226,10 +1230,6 @@ quillon-cli extrae sin ventana; consulte quillon-cli --help.
     <message>
         <source>The look of the window: light, dark, as the desktop prefers, or a theme file</source>
         <translation>El aspecto de la ventana: claro, oscuro, el que prefiera el escritorio o un archivo de tema</translation>
-    </message>
-    <message>
-        <source>Theme:</source>
-        <translation>Tema:</translation>
     </message>
     <message>
         <source>The colour scheme and size of the theme file</source>

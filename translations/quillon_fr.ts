@@ -788,16 +788,72 @@ peut réussir) ; 128 + le numéro du signal en cas d&apos;interruption (130 Ctrl
 <context>
     <name>Window</name>
     <message>
+        <source>Ouput &amp;Directory:</source>
+        <translation>&amp;Dossier de sortie :</translation>
+    </message>
+    <message>
+        <source>&amp;Name output file</source>
+        <translation>&amp;Nommage</translation>
+    </message>
+    <message>
+        <source>O&amp;verwrite existing file</source>
+        <translation>Écraser les fichiers &amp;existants</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the source&apos;s date</source>
+        <translation>Conserver la date de la &amp;source</translation>
+    </message>
+    <message>
+        <source>Audio file &amp;format(kHz):</source>
+        <translation>&amp;Format audio :</translation>
+    </message>
+    <message>
+        <source>&amp;Mono</source>
+        <translation>&amp;Mono</translation>
+    </message>
+    <message>
+        <source>Audio sample &amp;rate(kHz):</source>
+        <translation>É&amp;chantillonnage (Hz) :</translation>
+    </message>
+    <message>
+        <source>Audio bi&amp;t rate:</source>
+        <translation>Dé&amp;bit audio :</translation>
+    </message>
+    <message>
+        <source>&amp;Sound track:</source>
+        <translation>&amp;Piste audio :</translation>
+    </message>
+    <message>
+        <source>S&amp;urround</source>
+        <translation>Mu&amp;lticanal</translation>
+    </message>
+    <message>
+        <source>Norm&amp;alise loudness</source>
+        <translation>Normaliser le &amp;volume</translation>
+    </message>
+    <message>
+        <source>One file per &amp;chapter</source>
+        <translation>&amp;Un fichier par chapitre</translation>
+    </message>
+    <message>
+        <source>Simultaneous e&amp;xtractions:</source>
+        <translation>E&amp;xtractions simultanées :</translation>
+    </message>
+    <message>
+        <source>Ski&amp;p sources already extracted</source>
+        <translation>&amp;Ignorer les sources déjà extraites</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>T&amp;hème :</translation>
+    </message>
+    <message>
         <source>Colour scheme</source>
         <translation>Jeu de couleurs</translation>
     </message>
     <message>
         <source>Same as source</source>
         <translation>Comme la source</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>Multicanal</translation>
     </message>
     <message>
         <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
@@ -1096,10 +1152,6 @@ quillon-cli extrait sans fenêtre ; voir quillon-cli --help.
         <translation>Définir le dossier de sortie</translation>
     </message>
     <message>
-        <source>Ouput Directory:</source>
-        <translation>Dossier de sortie :</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -1120,18 +1172,6 @@ quillon-cli extrait sans fenêtre ; voir quillon-cli --help.
         <translation>Définir le nommage des fichiers de sortie</translation>
     </message>
     <message>
-        <source>Name output file</source>
-        <translation>Nommage</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file</source>
-        <translation>Écraser les fichiers existants</translation>
-    </message>
-    <message>
-        <source>Keep the source&apos;s date</source>
-        <translation>Conserver la date de la source</translation>
-    </message>
-    <message>
         <source>Give each audio file the modification time of its video</source>
         <translation>Donner à chaque fichier audio la date de modification de sa vidéo</translation>
     </message>
@@ -1142,22 +1182,6 @@ quillon-cli extrait sans fenêtre ; voir quillon-cli --help.
     <message>
         <source>Original</source>
         <translation>Original</translation>
-    </message>
-    <message>
-        <source>Audio file format(kHz):</source>
-        <translation>Format audio :</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
-    </message>
-    <message>
-        <source>Audio sample rate(kHz):</source>
-        <translation>Échantillonnage (Hz) :</translation>
-    </message>
-    <message>
-        <source>Audio bit rate:</source>
-        <translation>Débit audio :</translation>
     </message>
     <message>
         <source>First</source>
@@ -1172,20 +1196,8 @@ quillon-cli extrait sans fenêtre ; voir quillon-cli --help.
         <translation>Quelle piste audio d&apos;une vidéo qui en a plusieurs : la première, celle d&apos;une langue donnée, ou toutes</translation>
     </message>
     <message>
-        <source>Sound track:</source>
-        <translation>Piste audio :</translation>
-    </message>
-    <message>
-        <source>Normalise loudness</source>
-        <translation>Normaliser le volume</translation>
-    </message>
-    <message>
         <source>Bring every audio file to the same loudness, measured first, its dynamics kept</source>
         <translation>Amener chaque fichier audio au même volume, mesuré au préalable, en préservant sa dynamique</translation>
-    </message>
-    <message>
-        <source>One file per chapter</source>
-        <translation>Un fichier par chapitre</translation>
     </message>
     <message>
         <source>Split a video with chapters into one audio file for each</source>
@@ -1198,14 +1210,6 @@ quillon-cli extrait sans fenêtre ; voir quillon-cli --help.
     <message>
         <source>How many files are extracted at the same time</source>
         <translation>Nombre de fichiers extraits en même temps</translation>
-    </message>
-    <message>
-        <source>Simultaneous extractions:</source>
-        <translation>Extractions simultanées :</translation>
-    </message>
-    <message>
-        <source>Skip sources already extracted</source>
-        <translation>Ignorer les sources déjà extraites</translation>
     </message>
     <message>
         <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
@@ -1230,10 +1234,6 @@ quillon-cli extrait sans fenêtre ; voir quillon-cli --help.
     <message>
         <source>The look of the window: light, dark, as the desktop prefers, or a theme file</source>
         <translation>L&apos;apparence de la fenêtre : claire, sombre, selon la préférence du bureau, ou d&apos;après un fichier de thème</translation>
-    </message>
-    <message>
-        <source>Theme:</source>
-        <translation>Thème :</translation>
     </message>
     <message>
         <source>The colour scheme and size of the theme file</source>

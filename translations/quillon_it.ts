@@ -786,16 +786,72 @@ può riuscire); 128 + il numero del segnale se interrotto (130 Ctrl+C,
 <context>
     <name>Window</name>
     <message>
+        <source>Ouput &amp;Directory:</source>
+        <translation>&amp;Cartella:</translation>
+    </message>
+    <message>
+        <source>&amp;Name output file</source>
+        <translation>&amp;Nome del file</translation>
+    </message>
+    <message>
+        <source>O&amp;verwrite existing file</source>
+        <translation>Sovrascrivi &amp;i file</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the source&apos;s date</source>
+        <translation>Mantieni &amp;data originale</translation>
+    </message>
+    <message>
+        <source>Audio file &amp;format(kHz):</source>
+        <translation>&amp;Formato audio:</translation>
+    </message>
+    <message>
+        <source>&amp;Mono</source>
+        <translation>&amp;Mono</translation>
+    </message>
+    <message>
+        <source>Audio sample &amp;rate(kHz):</source>
+        <translation>Fre&amp;quenza di campionamento:</translation>
+    </message>
+    <message>
+        <source>Audio bi&amp;t rate:</source>
+        <translation>Bit&amp;rate:</translation>
+    </message>
+    <message>
+        <source>&amp;Sound track:</source>
+        <translation>Traccia &amp;audio:</translation>
+    </message>
+    <message>
+        <source>S&amp;urround</source>
+        <translation>&amp;Surround</translation>
+    </message>
+    <message>
+        <source>Norm&amp;alise loudness</source>
+        <translation>Normalizza &amp;volume</translation>
+    </message>
+    <message>
+        <source>One file per &amp;chapter</source>
+        <translation>Un file &amp;per capitolo</translation>
+    </message>
+    <message>
+        <source>Simultaneous e&amp;xtractions:</source>
+        <translation>&amp;Estrazioni simultanee:</translation>
+    </message>
+    <message>
+        <source>Ski&amp;p sources already extracted</source>
+        <translation>Salta i file &amp;già estratti</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
         <source>Colour scheme</source>
         <translation>Combinazione di colori</translation>
     </message>
     <message>
         <source>Same as source</source>
         <translation>Come l&apos;originale</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>Surround</translation>
     </message>
     <message>
         <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
@@ -1093,10 +1149,6 @@ quillon-cli estrae senza finestra; vedere quillon-cli --help.
         <translation>Imposta la cartella di destinazione</translation>
     </message>
     <message>
-        <source>Ouput Directory:</source>
-        <translation>Cartella:</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -1117,18 +1169,6 @@ quillon-cli estrae senza finestra; vedere quillon-cli --help.
         <translation>Scegli come assegnare il nome ai file di destinazione</translation>
     </message>
     <message>
-        <source>Name output file</source>
-        <translation>Nome del file</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file</source>
-        <translation>Sovrascrivi i file</translation>
-    </message>
-    <message>
-        <source>Keep the source&apos;s date</source>
-        <translation>Mantieni data originale</translation>
-    </message>
-    <message>
         <source>Give each audio file the modification time of its video</source>
         <translation>Assegna a ogni file audio la data di modifica del suo video</translation>
     </message>
@@ -1139,22 +1179,6 @@ quillon-cli estrae senza finestra; vedere quillon-cli --help.
     <message>
         <source>Original</source>
         <translation>Originale</translation>
-    </message>
-    <message>
-        <source>Audio file format(kHz):</source>
-        <translation>Formato audio:</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
-    </message>
-    <message>
-        <source>Audio sample rate(kHz):</source>
-        <translation>Frequenza di campionamento:</translation>
-    </message>
-    <message>
-        <source>Audio bit rate:</source>
-        <translation>Bitrate:</translation>
     </message>
     <message>
         <source>First</source>
@@ -1169,20 +1193,8 @@ quillon-cli estrae senza finestra; vedere quillon-cli --help.
         <translation>Quale traccia audio usare se un video ne ha diverse: la prima, quella in una lingua o tutte</translation>
     </message>
     <message>
-        <source>Sound track:</source>
-        <translation>Traccia audio:</translation>
-    </message>
-    <message>
-        <source>Normalise loudness</source>
-        <translation>Normalizza volume</translation>
-    </message>
-    <message>
         <source>Bring every audio file to the same loudness, measured first, its dynamics kept</source>
         <translation>Porta tutti i file audio allo stesso volume, misurato prima, mantenendone la dinamica</translation>
-    </message>
-    <message>
-        <source>One file per chapter</source>
-        <translation>Un file per capitolo</translation>
     </message>
     <message>
         <source>Split a video with chapters into one audio file for each</source>
@@ -1195,14 +1207,6 @@ quillon-cli estrae senza finestra; vedere quillon-cli --help.
     <message>
         <source>How many files are extracted at the same time</source>
         <translation>Quanti file vengono estratti contemporaneamente</translation>
-    </message>
-    <message>
-        <source>Simultaneous extractions:</source>
-        <translation>Estrazioni simultanee:</translation>
-    </message>
-    <message>
-        <source>Skip sources already extracted</source>
-        <translation>Salta i file già estratti</translation>
     </message>
     <message>
         <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
@@ -1227,10 +1231,6 @@ quillon-cli estrae senza finestra; vedere quillon-cli --help.
     <message>
         <source>The look of the window: light, dark, as the desktop prefers, or a theme file</source>
         <translation>L&apos;aspetto della finestra: chiaro, scuro, quello preferito dal desktop o un file di tema</translation>
-    </message>
-    <message>
-        <source>Theme:</source>
-        <translation>Tema:</translation>
     </message>
     <message>
         <source>The colour scheme and size of the theme file</source>

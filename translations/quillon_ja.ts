@@ -782,16 +782,72 @@ Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括�
 <context>
     <name>Window</name>
     <message>
+        <source>Ouput &amp;Directory:</source>
+        <translation>出力フォルダー(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Name output file</source>
+        <translation>出力ファイル名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>O&amp;verwrite existing file</source>
+        <translation>既存のファイルを上書き(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the source&apos;s date</source>
+        <translation>ソースの日時を保持(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Audio file &amp;format(kHz):</source>
+        <translation>オーディオ形式(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Mono</source>
+        <translation>モノラル(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Audio sample &amp;rate(kHz):</source>
+        <translation>サンプルレート (Hz)(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Audio bi&amp;t rate:</source>
+        <translation>ビットレート(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Sound track:</source>
+        <translation>音声トラック(&amp;S):</translation>
+    </message>
+    <message>
+        <source>S&amp;urround</source>
+        <translation>サラウンド(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Norm&amp;alise loudness</source>
+        <translation>ラウドネスを正規化(&amp;A)</translation>
+    </message>
+    <message>
+        <source>One file per &amp;chapter</source>
+        <translation>チャプターごとに分割(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Simultaneous e&amp;xtractions:</source>
+        <translation>同時抽出数(&amp;X):</translation>
+    </message>
+    <message>
+        <source>Ski&amp;p sources already extracted</source>
+        <translation>抽出済みのソースをスキップ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>テーマ(&amp;E):</translation>
+    </message>
+    <message>
         <source>Colour scheme</source>
         <translation>配色</translation>
     </message>
     <message>
         <source>Same as source</source>
         <translation>ソースと同じ</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>サラウンド</translation>
     </message>
     <message>
         <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
@@ -1091,10 +1147,6 @@ quillon-cli はウィンドウなしで抽出します。quillon-cli --help を�
         <translation>出力フォルダーを設定します。</translation>
     </message>
     <message>
-        <source>Ouput Directory:</source>
-        <translation>出力フォルダー:</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -1115,18 +1167,6 @@ quillon-cli はウィンドウなしで抽出します。quillon-cli --help を�
         <translation>出力ファイルの名前の付け方を設定します。</translation>
     </message>
     <message>
-        <source>Name output file</source>
-        <translation>出力ファイル名</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file</source>
-        <translation>既存のファイルを上書き</translation>
-    </message>
-    <message>
-        <source>Keep the source&apos;s date</source>
-        <translation>ソースの日時を保持</translation>
-    </message>
-    <message>
         <source>Give each audio file the modification time of its video</source>
         <translation>各オーディオファイルに、元の動画の更新日時を設定します。</translation>
     </message>
@@ -1137,22 +1177,6 @@ quillon-cli はウィンドウなしで抽出します。quillon-cli --help を�
     <message>
         <source>Original</source>
         <translation>無変換</translation>
-    </message>
-    <message>
-        <source>Audio file format(kHz):</source>
-        <translation>オーディオ形式:</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation>モノラル</translation>
-    </message>
-    <message>
-        <source>Audio sample rate(kHz):</source>
-        <translation>サンプルレート (Hz):</translation>
-    </message>
-    <message>
-        <source>Audio bit rate:</source>
-        <translation>ビットレート:</translation>
     </message>
     <message>
         <source>First</source>
@@ -1167,20 +1191,8 @@ quillon-cli はウィンドウなしで抽出します。quillon-cli --help を�
         <translation>複数の音声トラックがある動画で抽出するトラック: 最初のトラック、特定の言語のトラック、またはすべて</translation>
     </message>
     <message>
-        <source>Sound track:</source>
-        <translation>音声トラック:</translation>
-    </message>
-    <message>
-        <source>Normalise loudness</source>
-        <translation>ラウドネスを正規化</translation>
-    </message>
-    <message>
         <source>Bring every audio file to the same loudness, measured first, its dynamics kept</source>
         <translation>先に測定し、すべてのオーディオファイルを同じラウドネスにそろえます。ダイナミクスは保たれます。</translation>
-    </message>
-    <message>
-        <source>One file per chapter</source>
-        <translation>チャプターごとに分割</translation>
     </message>
     <message>
         <source>Split a video with chapters into one audio file for each</source>
@@ -1193,14 +1205,6 @@ quillon-cli はウィンドウなしで抽出します。quillon-cli --help を�
     <message>
         <source>How many files are extracted at the same time</source>
         <translation>同時に抽出するファイルの数</translation>
-    </message>
-    <message>
-        <source>Simultaneous extractions:</source>
-        <translation>同時抽出数:</translation>
-    </message>
-    <message>
-        <source>Skip sources already extracted</source>
-        <translation>抽出済みのソースをスキップ</translation>
     </message>
     <message>
         <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
@@ -1225,10 +1229,6 @@ quillon-cli はウィンドウなしで抽出します。quillon-cli --help を�
     <message>
         <source>The look of the window: light, dark, as the desktop prefers, or a theme file</source>
         <translation>ウィンドウの外観: ライト、ダーク、デスクトップの設定に合わせる、またはテーマファイル</translation>
-    </message>
-    <message>
-        <source>Theme:</source>
-        <translation>テーマ:</translation>
     </message>
     <message>
         <source>The colour scheme and size of the theme file</source>

@@ -784,16 +784,72 @@ interrompido (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Window</name>
     <message>
+        <source>Ouput &amp;Directory:</source>
+        <translation>&amp;Pasta de saída:</translation>
+    </message>
+    <message>
+        <source>&amp;Name output file</source>
+        <translation>&amp;Nomear arquivos</translation>
+    </message>
+    <message>
+        <source>O&amp;verwrite existing file</source>
+        <translation>Sob&amp;rescrever arquivos</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the source&apos;s date</source>
+        <translation>Manter a &amp;data do vídeo</translation>
+    </message>
+    <message>
+        <source>Audio file &amp;format(kHz):</source>
+        <translation>&amp;Formato de áudio:</translation>
+    </message>
+    <message>
+        <source>&amp;Mono</source>
+        <translation>&amp;Mono</translation>
+    </message>
+    <message>
+        <source>Audio sample &amp;rate(kHz):</source>
+        <translation>Taxa de &amp;amostragem:</translation>
+    </message>
+    <message>
+        <source>Audio bi&amp;t rate:</source>
+        <translation>Taxa de &amp;bits:</translation>
+    </message>
+    <message>
+        <source>&amp;Sound track:</source>
+        <translation>Fai&amp;xa de áudio:</translation>
+    </message>
+    <message>
+        <source>S&amp;urround</source>
+        <translation>&amp;Surround</translation>
+    </message>
+    <message>
+        <source>Norm&amp;alise loudness</source>
+        <translation>Normalizar &amp;volume</translation>
+    </message>
+    <message>
+        <source>One file per &amp;chapter</source>
+        <translation>Um arquivo por &amp;capítulo</translation>
+    </message>
+    <message>
+        <source>Simultaneous e&amp;xtractions:</source>
+        <translation>&amp;Extrações simultâneas:</translation>
+    </message>
+    <message>
+        <source>Ski&amp;p sources already extracted</source>
+        <translation>Pular vídeos &amp;já extraídos</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
         <source>Colour scheme</source>
         <translation>Esquema de cores</translation>
     </message>
     <message>
         <source>Same as source</source>
         <translation>Igual ao vídeo</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>Surround</translation>
     </message>
     <message>
         <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
@@ -1091,10 +1147,6 @@ O quillon-cli extrai sem janela; veja quillon-cli --help.
         <translation>Pasta onde os arquivos de áudio são gravados</translation>
     </message>
     <message>
-        <source>Ouput Directory:</source>
-        <translation>Pasta de saída:</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -1115,18 +1167,6 @@ O quillon-cli extrai sem janela; veja quillon-cli --help.
         <translation>Como nomear os arquivos de saída</translation>
     </message>
     <message>
-        <source>Name output file</source>
-        <translation>Nomear arquivos</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file</source>
-        <translation>Sobrescrever arquivos</translation>
-    </message>
-    <message>
-        <source>Keep the source&apos;s date</source>
-        <translation>Manter a data do vídeo</translation>
-    </message>
-    <message>
         <source>Give each audio file the modification time of its video</source>
         <translation>Dar a cada arquivo de áudio a data de modificação do seu vídeo</translation>
     </message>
@@ -1137,22 +1177,6 @@ O quillon-cli extrai sem janela; veja quillon-cli --help.
     <message>
         <source>Original</source>
         <translation>Original</translation>
-    </message>
-    <message>
-        <source>Audio file format(kHz):</source>
-        <translation>Formato de áudio:</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
-    </message>
-    <message>
-        <source>Audio sample rate(kHz):</source>
-        <translation>Taxa de amostragem:</translation>
-    </message>
-    <message>
-        <source>Audio bit rate:</source>
-        <translation>Taxa de bits:</translation>
     </message>
     <message>
         <source>First</source>
@@ -1167,20 +1191,8 @@ O quillon-cli extrai sem janela; veja quillon-cli --help.
         <translation>Qual faixa de áudio usar de um vídeo com várias: a primeira, a de um idioma ou todas</translation>
     </message>
     <message>
-        <source>Sound track:</source>
-        <translation>Faixa de áudio:</translation>
-    </message>
-    <message>
-        <source>Normalise loudness</source>
-        <translation>Normalizar volume</translation>
-    </message>
-    <message>
         <source>Bring every audio file to the same loudness, measured first, its dynamics kept</source>
         <translation>Levar todos os arquivos de áudio ao mesmo volume, medido antes, mantendo a dinâmica</translation>
-    </message>
-    <message>
-        <source>One file per chapter</source>
-        <translation>Um arquivo por capítulo</translation>
     </message>
     <message>
         <source>Split a video with chapters into one audio file for each</source>
@@ -1193,14 +1205,6 @@ O quillon-cli extrai sem janela; veja quillon-cli --help.
     <message>
         <source>How many files are extracted at the same time</source>
         <translation>Quantos arquivos são extraídos ao mesmo tempo</translation>
-    </message>
-    <message>
-        <source>Simultaneous extractions:</source>
-        <translation>Extrações simultâneas:</translation>
-    </message>
-    <message>
-        <source>Skip sources already extracted</source>
-        <translation>Pular vídeos já extraídos</translation>
     </message>
     <message>
         <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
@@ -1225,10 +1229,6 @@ O quillon-cli extrai sem janela; veja quillon-cli --help.
     <message>
         <source>The look of the window: light, dark, as the desktop prefers, or a theme file</source>
         <translation>Aparência da janela: clara, escura, conforme a preferência da área de trabalho ou um arquivo de tema</translation>
-    </message>
-    <message>
-        <source>Theme:</source>
-        <translation>Tema:</translation>
     </message>
     <message>
         <source>The colour scheme and size of the theme file</source>

@@ -784,16 +784,72 @@ Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как к
 <context>
     <name>Window</name>
     <message>
+        <source>Ouput &amp;Directory:</source>
+        <translation>&amp;Выходная папка:</translation>
+    </message>
+    <message>
+        <source>&amp;Name output file</source>
+        <translation>&amp;Имена файлов</translation>
+    </message>
+    <message>
+        <source>O&amp;verwrite existing file</source>
+        <translation>П&amp;ерезаписывать файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the source&apos;s date</source>
+        <translation>Сохранять &amp;дату видео</translation>
+    </message>
+    <message>
+        <source>Audio file &amp;format(kHz):</source>
+        <translation>Формат &amp;аудио:</translation>
+    </message>
+    <message>
+        <source>&amp;Mono</source>
+        <translation>&amp;Моно</translation>
+    </message>
+    <message>
+        <source>Audio sample &amp;rate(kHz):</source>
+        <translation>&amp;Частота:</translation>
+    </message>
+    <message>
+        <source>Audio bi&amp;t rate:</source>
+        <translation>&amp;Битрейт:</translation>
+    </message>
+    <message>
+        <source>&amp;Sound track:</source>
+        <translation>&amp;Звуковая дорожка:</translation>
+    </message>
+    <message>
+        <source>S&amp;urround</source>
+        <translation>&amp;Объёмный</translation>
+    </message>
+    <message>
+        <source>Norm&amp;alise loudness</source>
+        <translation>Нормализовать &amp;громкость</translation>
+    </message>
+    <message>
+        <source>One file per &amp;chapter</source>
+        <translation>Файл на &amp;каждую главу</translation>
+    </message>
+    <message>
+        <source>Simultaneous e&amp;xtractions:</source>
+        <translation>&amp;Файлов одновременно:</translation>
+    </message>
+    <message>
+        <source>Ski&amp;p sources already extracted</source>
+        <translation>Пропускать &amp;уже извлечённые</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>&amp;Тема:</translation>
+    </message>
+    <message>
         <source>Colour scheme</source>
         <translation>Цветовая схема</translation>
     </message>
     <message>
         <source>Same as source</source>
         <translation>Как в видео</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>Объёмный</translation>
     </message>
     <message>
         <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
@@ -1091,10 +1147,6 @@ quillon-cli извлекает звук без окна; см. quillon-cli --hel
         <translation>Папка, в которую записываются аудиофайлы</translation>
     </message>
     <message>
-        <source>Ouput Directory:</source>
-        <translation>Выходная папка:</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -1115,18 +1167,6 @@ quillon-cli извлекает звук без окна; см. quillon-cli --hel
         <translation>Как называть выходные файлы</translation>
     </message>
     <message>
-        <source>Name output file</source>
-        <translation>Имена файлов</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file</source>
-        <translation>Перезаписывать файлы</translation>
-    </message>
-    <message>
-        <source>Keep the source&apos;s date</source>
-        <translation>Сохранять дату видео</translation>
-    </message>
-    <message>
         <source>Give each audio file the modification time of its video</source>
         <translation>Присваивать каждому аудиофайлу время изменения его видеофайла</translation>
     </message>
@@ -1137,22 +1177,6 @@ quillon-cli извлекает звук без окна; см. quillon-cli --hel
     <message>
         <source>Original</source>
         <translation>Исходный</translation>
-    </message>
-    <message>
-        <source>Audio file format(kHz):</source>
-        <translation>Формат аудио:</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation>Моно</translation>
-    </message>
-    <message>
-        <source>Audio sample rate(kHz):</source>
-        <translation>Частота:</translation>
-    </message>
-    <message>
-        <source>Audio bit rate:</source>
-        <translation>Битрейт:</translation>
     </message>
     <message>
         <source>First</source>
@@ -1167,20 +1191,8 @@ quillon-cli извлекает звук без окна; см. quillon-cli --hel
         <translation>Какую звуковую дорожку брать из видео, где их несколько: первую, на выбранном языке или все</translation>
     </message>
     <message>
-        <source>Sound track:</source>
-        <translation>Звуковая дорожка:</translation>
-    </message>
-    <message>
-        <source>Normalise loudness</source>
-        <translation>Нормализовать громкость</translation>
-    </message>
-    <message>
         <source>Bring every audio file to the same loudness, measured first, its dynamics kept</source>
         <translation>Приводить все аудиофайлы к одинаковой громкости (с предварительным измерением, без потери динамики)</translation>
-    </message>
-    <message>
-        <source>One file per chapter</source>
-        <translation>Файл на каждую главу</translation>
     </message>
     <message>
         <source>Split a video with chapters into one audio file for each</source>
@@ -1193,14 +1205,6 @@ quillon-cli извлекает звук без окна; см. quillon-cli --hel
     <message>
         <source>How many files are extracted at the same time</source>
         <translation>Сколько файлов извлекается одновременно</translation>
-    </message>
-    <message>
-        <source>Simultaneous extractions:</source>
-        <translation>Файлов одновременно:</translation>
-    </message>
-    <message>
-        <source>Skip sources already extracted</source>
-        <translation>Пропускать уже извлечённые</translation>
     </message>
     <message>
         <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
@@ -1225,10 +1229,6 @@ quillon-cli извлекает звук без окна; см. quillon-cli --hel
     <message>
         <source>The look of the window: light, dark, as the desktop prefers, or a theme file</source>
         <translation>Оформление окна: светлое, тёмное, как в настройках рабочего стола или из файла темы</translation>
-    </message>
-    <message>
-        <source>Theme:</source>
-        <translation>Тема:</translation>
     </message>
     <message>
         <source>The colour scheme and size of the theme file</source>

@@ -767,16 +767,72 @@ Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；
 <context>
     <name>Window</name>
     <message>
+        <source>Ouput &amp;Directory:</source>
+        <translation>输出文件夹(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Name output file</source>
+        <translation>输出文件命名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>O&amp;verwrite existing file</source>
+        <translation>覆盖已有文件(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the source&apos;s date</source>
+        <translation>保留源文件日期(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Audio file &amp;format(kHz):</source>
+        <translation>音频格式(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Mono</source>
+        <translation>单声道(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Audio sample &amp;rate(kHz):</source>
+        <translation>采样率 (Hz)(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Audio bi&amp;t rate:</source>
+        <translation>比特率(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Sound track:</source>
+        <translation>音轨(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>S&amp;urround</source>
+        <translation>环绕声(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Norm&amp;alise loudness</source>
+        <translation>响度标准化(&amp;A)</translation>
+    </message>
+    <message>
+        <source>One file per &amp;chapter</source>
+        <translation>每个章节一个文件(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Simultaneous e&amp;xtractions:</source>
+        <translation>同时提取数(&amp;X)：</translation>
+    </message>
+    <message>
+        <source>Ski&amp;p sources already extracted</source>
+        <translation>跳过已提取的源文件(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Th&amp;eme:</source>
+        <translation>主题(&amp;E)：</translation>
+    </message>
+    <message>
         <source>Colour scheme</source>
         <translation>配色方案</translation>
     </message>
     <message>
         <source>Same as source</source>
         <translation>与源文件相同</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>环绕声</translation>
     </message>
     <message>
         <source>Keep the source&apos;s own channels (5.1, 7.1); MP3 and WMA take two, mixed down, as every format does without this</source>
@@ -1072,10 +1128,6 @@ quillon-cli 无需窗口即可提取；请参阅 quillon-cli --help。
         <translation>设置输出文件夹</translation>
     </message>
     <message>
-        <source>Ouput Directory:</source>
-        <translation>输出文件夹：</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -1096,18 +1148,6 @@ quillon-cli 无需窗口即可提取；请参阅 quillon-cli --help。
         <translation>设置输出文件的命名方式</translation>
     </message>
     <message>
-        <source>Name output file</source>
-        <translation>输出文件命名</translation>
-    </message>
-    <message>
-        <source>Overwrite existing file</source>
-        <translation>覆盖已有文件</translation>
-    </message>
-    <message>
-        <source>Keep the source&apos;s date</source>
-        <translation>保留源文件日期</translation>
-    </message>
-    <message>
         <source>Give each audio file the modification time of its video</source>
         <translation>让每个音频文件沿用其视频的修改时间</translation>
     </message>
@@ -1118,22 +1158,6 @@ quillon-cli 无需窗口即可提取；请参阅 quillon-cli --help。
     <message>
         <source>Original</source>
         <translation>原始</translation>
-    </message>
-    <message>
-        <source>Audio file format(kHz):</source>
-        <translation>音频格式：</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation>单声道</translation>
-    </message>
-    <message>
-        <source>Audio sample rate(kHz):</source>
-        <translation>采样率 (Hz)：</translation>
-    </message>
-    <message>
-        <source>Audio bit rate:</source>
-        <translation>比特率：</translation>
     </message>
     <message>
         <source>First</source>
@@ -1148,20 +1172,8 @@ quillon-cli 无需窗口即可提取；请参阅 quillon-cli --help。
         <translation>视频有多条音轨时提取哪一条：第一条、某种语言的一条，或全部</translation>
     </message>
     <message>
-        <source>Sound track:</source>
-        <translation>音轨：</translation>
-    </message>
-    <message>
-        <source>Normalise loudness</source>
-        <translation>响度标准化</translation>
-    </message>
-    <message>
         <source>Bring every audio file to the same loudness, measured first, its dynamics kept</source>
         <translation>先测量，再将每个音频文件调整到相同响度，保留其动态</translation>
-    </message>
-    <message>
-        <source>One file per chapter</source>
-        <translation>每个章节一个文件</translation>
     </message>
     <message>
         <source>Split a video with chapters into one audio file for each</source>
@@ -1174,14 +1186,6 @@ quillon-cli 无需窗口即可提取；请参阅 quillon-cli --help。
     <message>
         <source>How many files are extracted at the same time</source>
         <translation>同时提取的文件数</translation>
-    </message>
-    <message>
-        <source>Simultaneous extractions:</source>
-        <translation>同时提取数：</translation>
-    </message>
-    <message>
-        <source>Skip sources already extracted</source>
-        <translation>跳过已提取的源文件</translation>
     </message>
     <message>
         <source>A video whose audio file is already there and whole is not extracted again; a cut one is</source>
@@ -1206,10 +1210,6 @@ quillon-cli 无需窗口即可提取；请参阅 quillon-cli --help。
     <message>
         <source>The look of the window: light, dark, as the desktop prefers, or a theme file</source>
         <translation>窗口外观：浅色、深色、跟随桌面设置，或主题文件</translation>
-    </message>
-    <message>
-        <source>Theme:</source>
-        <translation>主题：</translation>
     </message>
     <message>
         <source>The colour scheme and size of the theme file</source>

@@ -49,7 +49,7 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
     edtDirectory->setObjectName("edtDirectory");
     edtDirectory->setToolTip(QTr("Window", "Set the output directory"));
     edtDirectory->setGeometry(104, 24, 249, 21);
-    MakeLabel(groupOutput, QTr("Window", "Ouput Directory:"), 16, 24, edtDirectory);
+    MakeLabel(groupOutput, QTr("Window", "Ouput &Directory:"), 16, 24, edtDirectory);
     btnDir = MakeButton(groupOutput,
                         {"btnDir", QT_TRANSLATE_NOOP("Window", "..."),
                          QT_TRANSLATE_NOOP("Window", "Select output directory"), -1, {360, 24, 25, 20}},
@@ -62,12 +62,12 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
     cbNaming->ReadOnly = true;
     cbNaming->AutoComplete = false;
     cbNaming->setToolTip(QTr("Window", "Set the naming method for the output file"));
-    MakeLabel(groupOutput, QTr("Window", "Name output file"), 16, 56, cbNaming);
+    MakeLabel(groupOutput, QTr("Window", "&Name output file"), 16, 56, cbNaming);
     // Wider than the 129 pixels of old: the caption whole in the window's font.
     checkOverWrite =
-        MakeCheckBox(groupOutput, "checkOverWrite", QTr("Window", "Overwrite existing file"), {14, 88, 180, 20});
+        MakeCheckBox(groupOutput, "checkOverWrite", QTr("Window", "O&verwrite existing file"), {14, 88, 180, 20});
     checkKeepDates =
-        MakeCheckBox(groupOutput, "checkKeepDates", QTr("Window", "Keep the source's date"), {216, 88, 170, 20});
+        MakeCheckBox(groupOutput, "checkKeepDates", QTr("Window", "&Keep the source's date"), {216, 88, 170, 20});
     checkKeepDates->setToolTip(QTr("Window", "Give each audio file the modification time of its video"));
 
     auto *groupEncoding = new TTeGroupBox(this);
@@ -76,14 +76,14 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
     cbFileFormat = MakeComboBox<TTeSComboBox>(groupEncoding, "cbFileFormat", Texts(FileFormats), {144, 24, 65, 22});
     // The other formats are names of file types; this one is a word.
     cbFileFormat->setItemText(OriginalFormat, QTr("Window", "Original"));
-    MakeLabel(groupEncoding, QTr("Window", "Audio file format(kHz):"), 16, 24, cbFileFormat);
-    ckMono = MakeCheckBox(groupEncoding, "ckMono", QTr("Window", "Mono"), {216, 24, 98, 20});
+    MakeLabel(groupEncoding, QTr("Window", "Audio file &format(kHz):"), 16, 24, cbFileFormat);
+    ckMono = MakeCheckBox(groupEncoding, "ckMono", QTr("Window", "&Mono"), {216, 24, 98, 20});
     cbAudioSampleRate =
         MakeComboBox<TTeSComboBox>(groupEncoding, "cbAudioSampleRate", Texts(SampleRates), {144, 56, 104, 22});
     cbAudioSampleRate->setItemText(SameAsSourceRate, QTr("Window", "Same as source"));
-    MakeLabel(groupEncoding, QTr("Window", "Audio sample rate(kHz):"), 16, 56, cbAudioSampleRate);
+    MakeLabel(groupEncoding, QTr("Window", "Audio sample &rate(kHz):"), 16, 56, cbAudioSampleRate);
     cbAudioBitRate = MakeComboBox<TTeSComboBox>(groupEncoding, "cbAudioBitRate", Texts(BitRates), {336, 56, 49, 22});
-    MakeLabel(groupEncoding, QTr("Window", "Audio bit rate:"), 256, 56, cbAudioBitRate);
+    MakeLabel(groupEncoding, QTr("Window", "Audio bi&t rate:"), 256, 56, cbAudioBitRate);
     for (TTeSComboBox *box : {cbFileFormat, cbAudioSampleRate, cbAudioBitRate})
         box->setCurrentIndex(-1); // the settings choose
     cbTrack = new TTeSComboBox(groupEncoding);
@@ -95,17 +95,17 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
         cbTrack->addItem(QString("%1 (%2)").arg(QTr("Window", name), code), QString(code));
     cbTrack->setToolTip(
         QTr("Window", "Which sound track of a video with several: the first, one in a language, or all"));
-    MakeLabel(groupEncoding, QTr("Window", "Sound track:"), 16, 88, cbTrack);
+    MakeLabel(groupEncoding, QTr("Window", "&Sound track:"), 16, 88, cbTrack);
     checkKeepChannels =
-        MakeCheckBox(groupEncoding, "checkKeepChannels", QTr("Window", "Surround"), {284, 90, 102, 20});
+        MakeCheckBox(groupEncoding, "checkKeepChannels", QTr("Window", "S&urround"), {284, 90, 102, 20});
     checkKeepChannels->setToolTip(QTr("Window", "Keep the source's own channels (5.1, 7.1); MP3 and WMA take two, "
                                                 "mixed down, as every format does without this"));
     checkNormalize =
-        MakeCheckBox(groupEncoding, "checkNormalize", QTr("Window", "Normalise loudness"), {14, 116, 180, 20});
+        MakeCheckBox(groupEncoding, "checkNormalize", QTr("Window", "Norm&alise loudness"), {14, 116, 180, 20});
     checkNormalize->setToolTip(
         QTr("Window", "Bring every audio file to the same loudness, measured first, its dynamics kept"));
     checkChapters =
-        MakeCheckBox(groupEncoding, "checkChapters", QTr("Window", "One file per chapter"), {216, 116, 170, 20});
+        MakeCheckBox(groupEncoding, "checkChapters", QTr("Window", "One file per &chapter"), {216, 116, 170, 20});
     checkChapters->setToolTip(QTr("Window", "Split a video with chapters into one audio file for each"));
     connect(cbFileFormat, &QComboBox::currentIndexChanged, this, &TOptionsPanel::ShowRatesFor);
 
@@ -117,8 +117,8 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
         counts << QString::number(n);
     cbSimultaneous = MakeComboBox<TTeSComboBox>(groupBatch, "cbSimultaneous", counts, {144, 20, 57, 22});
     cbSimultaneous->setToolTip(QTr("Window", "How many files are extracted at the same time"));
-    MakeLabel(groupBatch, QTr("Window", "Simultaneous extractions:"), 16, 20, cbSimultaneous);
-    checkSkipDone = MakeCheckBox(groupBatch, "checkSkipDone", QTr("Window", "Skip sources already extracted"),
+    MakeLabel(groupBatch, QTr("Window", "Simultaneous e&xtractions:"), 16, 20, cbSimultaneous);
+    checkSkipDone = MakeCheckBox(groupBatch, "checkSkipDone", QTr("Window", "Ski&p sources already extracted"),
                                  {210, 21, 176, 20});
     checkSkipDone->setToolTip(QTr("Window", "A video whose audio file is already there and whole is not extracted "
                                             "again; a cut one is"));

@@ -22,7 +22,7 @@ TThemeChoice::TThemeChoice(QWidget *parent, int y, int right, TTeThemeLink &link
                                           QTr("Window", "Automatic"), QTr("Window", "Other\u2026")},
                                          {right - 249, y, 129, 22});
     cbTheme->setToolTip(QTr("Window", "The look of the window: light, dark, as the desktop prefers, or a theme file"));
-    MakeLabel(parent, QTr("Window", "Theme:"), right - 377, y, cbTheme);
+    MakeLabel(parent, QTr("Window", "Th&eme:"), right - 377, y, cbTheme);
     connect(cbTheme, &QComboBox::activated, this, [this](int index) { Guard([this, index] { cbThemeChange(index); }); });
     cbThemeVariant = MakeComboBox<TTeSComboBox>(parent, "cbThemeVariant", {}, {right - 114, y, 114, 22});
     cbThemeVariant->setToolTip(QTr("Window", "The colour scheme and size of the theme file"));

@@ -5,15 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "skin/controls/te_checkbox.h"
 #include "skin/controls/te_extctrls.h"
+#include "skin/controls/te_label.h"
 #include "skin/frame/te_message.h"
 #include "skin/popups/te_menu.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest/QTest>
+
+#include <map>
 
 using namespace quillon;
 using namespace quillon::test;
@@ -160,4 +166,57 @@ TEST_F(Window, TheJobListHasAMenuFromTheKeyboard)
     ASSERT_TRUE(PumpUntil([&] { return form->Eng().Jobs.Count() == 2; }, 2000));
     EXPECT_EQ(progress(), (std::vector<std::string>{"Done", ""}));
     EXPECT_EQ(form->Eng().Jobs.SourcePath(1), gone);
+}
+
+// Every labelled control of the Options panel has an access key, and no two
+// controls the panel shows with it (the navigation buttons too) share one, in
+// English and in every language the program ships.
+TEST(OptionsAccessKeys, EveryControlHasOneAndNoneClashInAnyLanguage)
+{
+    QStringList languages{""};
+    for (const QString &file : QDir(QUILLON_PROGRAM_DIR "/translations").entryList({"quillon_*.qm"}))
+        languages << file;
+    ASSERT_GE(languages.size(), 9) << "the shipped translations";
+    const auto keyOf = [](const QString &caption) {
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption[i] == '&' && caption[i + 1] != '&')
+                return caption[i + 1].toLower();
+            if (caption[i] == '&')
+                ++i;
+        }
+        return QChar();
+    };
+    for (const QString &language : languages) {
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            ASSERT_TRUE(translator.load(QUILLON_PROGRAM_DIR "/translations/" + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        {
+            ScratchDir programDir;
+            std::filesystem::create_symlink(ProgramDir() + "videoenc.dll", programDir.file("videoenc.dll"));
+            TfrmMain form({}, programDir.path().string() + "/");
+            QWidget *panel = form.findChild<QWidget *>("panelOption");
+            ASSERT_NE(panel, nullptr);
+            std::map<QChar, QString> taken;
+            const auto take = [&](const QString &caption) {
+                const QChar key = keyOf(caption);
+                EXPECT_FALSE(key.isNull()) << language.toStdString() << ": no access key in " << caption.toStdString();
+                if (key.isNull())
+                    return;
+                const auto [at, fresh] = taken.emplace(key, caption);
+                EXPECT_TRUE(fresh) << language.toStdString() << ": " << caption.toStdString() << " and "
+                                   << at->second.toStdString() << " share " << QString(key).toStdString();
+            };
+            for (const char *name : {"btnBatch", "btnOption", "btnHelp"})
+                take(form.findChild<TTeButton *>(name)->Caption());
+            for (auto *label : panel->findChildren<TTeLabel *>())
+                if (label->FocusControl())
+                    take(label->Caption());
+            for (auto *box : panel->findChildren<TTeCheckBox *>())
+                take(box->Caption());
+        }
+        if (!language.isEmpty())
+            QCoreApplication::removeTranslator(&translator);
+    }
 }

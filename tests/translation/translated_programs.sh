@@ -12,7 +12,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 "$top/tools/scripts/update-translations.sh" "$tmp/quillon.ts"
 # One text of each part, with its placeholders.
-for text in 'Unsupported or bad video file: %1!' '&amp;Extract' 'Ouput Directory:' 'unknown option %1 (see --help)' \
+for text in 'Unsupported or bad video file: %1!' '&amp;Extract' 'Ouput &amp;Directory:' 'unknown option %1 (see --help)' \
     'The converter failed with exit code %1' 'Select Directory' 'Mi&amp;nimize' 'Usage: quillon-cli [options] PATH...' \
     'No sound track in the language %1; the first one was taken' 'File Name'; do
     grep -qF "<source>$text" "$tmp/quillon.ts" || fail "not gathered: $text"
