@@ -2,12 +2,16 @@
 
 #include "platform/translation.h"
 #include "skin/frame/te_message.h"
+#include "skin/controls/te_controls.h"
 #include "skin/controls/te_panel.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QResizeEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace quillon {
 
@@ -102,6 +106,13 @@ bool TTeDirectoryDialog::Execute()
     cancel->SetCaption(QTr("Dialogs", "Cancel"));
     cancel->Glyph.Assign(ButtonKindGlyph(mbCancel));
     cancel->setGeometry(PanelSize.width() / 2 + 5, PanelSize.height(), 70, 25);
+    // Both as wide as the longer caption needs with its picture ("Abbrechen"
+    // is wider than 70 pixels can show), at least 70, and still centred.
+    int width = 70;
+    for (TTeButton *b : {ok, cancel})
+        width = std::max(width, QFontMetrics(b->font()).horizontalAdvance(PlainCaption(b->Caption())) + 16 + 4 + 6);
+    ok->setGeometry(PanelSize.width() / 2 - 5 - width, PanelSize.height(), width, 25);
+    cancel->setGeometry(PanelSize.width() / 2 + 5, PanelSize.height(), width, 25);
     cancel->Cancel = true;
     cancel->ModalResult = mrCancel;
     // Only a folder is a choice: not the root, not nothing.

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QUrl>
 #include <QTimer>
+#include <QTranslator>
+#include <QFontMetrics>
 
 #include <fstream>
 
@@ -249,4 +251,26 @@ TEST(TTeShellTreeView, F2RenamesAndShiftF10OpensTheMenu)
         QTest::keyClick(&tree, key, modifiers);
         EXPECT_EQ(captions, (QStringList{"&Open", "-", "New &Folder", "Rena&me", "&Delete"})) << key;
     }
+}
+
+// In German "Abbrechen" is wider than the 70 pixels of the English buttons:
+// both grow alike, and the caption is whole.
+TEST(TTeDirectoryDialog, ButtonsAreAsWideAsTheirCaptionsNeed)
+{
+    EmbeddedThemeCurrent theme;
+    QTranslator german;
+    ASSERT_TRUE(german.load(QUILLON_PROGRAM_DIR "/translations/quillon_de.qm"));
+    QCoreApplication::installTranslator(&german);
+    TTeDirectoryDialog dialog;
+    dialog.OnShow = [&](TTeDialogForm &window, TTeDirectoryPanel &) {
+        auto *ok = window.findChild<TTeButton *>("OK"), *cancel = window.findChild<TTeButton *>("Cancel");
+        EXPECT_EQ(cancel->Caption(), "Abbrechen");
+        const int needed = QFontMetrics(cancel->font()).horizontalAdvance("Abbrechen") + 16 + 4;
+        EXPECT_GE(cancel->width(), needed);
+        EXPECT_EQ(ok->width(), cancel->width());
+        EXPECT_LE(cancel->geometry().right(), window.Client->width());
+        QTimer::singleShot(0, &window, [cancel] { cancel->Click(); });
+    };
+    EXPECT_FALSE(dialog.Execute());
+    QCoreApplication::removeTranslator(&german);
 }

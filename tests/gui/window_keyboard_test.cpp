@@ -50,17 +50,23 @@ TEST_F(Window, AMessageBoxIsCentredOnItsWindow)
 {
     open();
     form->move(20, 30);
-    QApplication::processEvents();
+    form->activateWindow(); // the window the user works in
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QPoint boxCentre, windowCentre = form->frameGeometry().center();
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<TTeMessageForm *>(QApplication::activeModalWidget()); box && box->isVisible()) {
-            boxCentre = box->frameGeometry().center();
-            box->findChild<TTeButton *>("OK")->Click();
+    // Where the box is as it is shown (the window's boxes answer it then).
+    struct ShownBox : QObject {
+        QPoint *Centre;
+        explicit ShownBox(QPoint *centre) : Centre(centre) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (auto *box = qobject_cast<TTeMessageForm *>(watched); box && event->type() == QEvent::Show)
+                *Centre = box->frameGeometry().center();
+            return false;
         }
-    });
-    answer.start(5);
+    } shown(&boxCentre);
+    qApp->installEventFilter(&shown);
     drop({source("text", "no sound.avi")});
+    qApp->removeEventFilter(&shown);
     ASSERT_FALSE(boxCentre.isNull());
     EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
 }

@@ -1,7 +1,7 @@
 """Reads the running window through AT-SPI as a screen reader does and checks
 what a user of one needs: the window is a frame with its caption buttons, a
 combo box tells its choice and its open list shows its items, a progress bar
-is read-only, the maker's link can be pressed, the job list's rows can be
+reads its value and cannot be set, the maker's link can be pressed, the job list's rows can be
 selected."""
 import sys
 import time
@@ -85,8 +85,16 @@ if frame is not None:
 combo = find(app, "combo box", "Audio file format(kHz)")
 check(combo is not None and text(combo) == "MP3", "the format box reads its choice")
 progress = find(app, "progress bar")
-check(progress is not None and actions(progress) == [], "the progress bar offers no actions")
 check(progress is not None and text(progress) == "0%", "the progress bar reads its percentage")
+# Its value as a number, which cannot be set (the toolkit's bridge lists an
+# increase and a decrease for every value; they change nothing).
+if progress is not None:
+    value = progress.queryValue()
+    check(value.currentValue == 0 and value.maximumValue == 100, "the progress bar reads its value")
+    value.currentValue = 50
+    check(value.currentValue == 0, "the progress bar's value cannot be set")
+    check(set(actions(progress)) <= {"Increase", "Decrease", "increase", "decrease"},
+          "the progress bar offers nothing to press: " + str(actions(progress)))
 link = find(app, "link", "Orvella Software")
 check(link is not None and "Press" in actions(link), "the maker's link can be pressed")
 
