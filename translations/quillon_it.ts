@@ -608,6 +608,14 @@ può riuscire); 128 + il numero del segnale se interrotto (130 Ctrl+C,
 <context>
     <name>Forms</name>
     <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Sposta</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>Di&amp;mensione</translation>
+    </message>
+    <message>
         <source>&amp;Restore</source>
         <translation>&amp;Ripristina</translation>
     </message>

@@ -604,6 +604,14 @@ Ctrl+C (または SIGTERM、SIGHUP) は「停止」ボタンと同様に一括�
 <context>
     <name>Forms</name>
     <message>
+        <source>&amp;Move</source>
+        <translation>移動(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>サイズ変更(&amp;S)</translation>
+    </message>
+    <message>
         <source>&amp;Restore</source>
         <translation>元のサイズに戻す(&amp;R)</translation>
     </message>

@@ -606,6 +606,14 @@ interrompido (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Forms</name>
     <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Mover</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Tamanho</translation>
+    </message>
+    <message>
         <source>&amp;Restore</source>
         <translation>&amp;Restaurar</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -93,11 +94,17 @@ QRect SnapToWorkArea(QRect r, QRect w, int size)
     return r;
 }
 
-std::vector<TTeSystemMenuItem> SystemMenuItems(TTeWindowState state, TTeBorderIcons icons)
+std::vector<TTeSystemMenuItem> SystemMenuItems(TTeWindowState state, TTeBorderIcons icons, bool sizeable)
 {
     std::vector<TTeSystemMenuItem> items;
     if (state != kwsNormal)
         items.push_back({QT_TRANSLATE_NOOP("Forms", "&Restore"), "", 3});
+    // With the keyboard alone (no window manager to do it): arrows, Enter, Escape.
+    if (state == kwsNormal) {
+        items.push_back({QT_TRANSLATE_NOOP("Forms", "&Move"), "", -1});
+        if (sizeable)
+            items.push_back({QT_TRANSLATE_NOOP("Forms", "&Size"), "", -1});
+    }
     if ((icons & kbiMinimize) && (state == kwsNormal || state == kwsMaximized || state == kwsRollup))
         items.push_back({QT_TRANSLATE_NOOP("Forms", "Mi&nimize"), "", 1});
     if ((icons & kbiMaximize) && (state == kwsNormal || state == kwsRollup))
@@ -708,7 +715,7 @@ void TTeForm::ShowSystemMenu(QPoint globalAt)
     SystemMenu = std::make_unique<TTeItem>();
     SystemMenu->ThemeLink = Binding.ThemeLink();
     SystemMenu->Images = MenuImages ? MenuImages : DefaultMenuImages;
-    for (const TTeSystemMenuItem &entry : SystemMenuItems(WindowState(), BorderIcons)) {
+    for (const TTeSystemMenuItem &entry : SystemMenuItems(WindowState(), BorderIcons, Dragging.Sizeable)) {
         auto *item = new TTeItem(nullptr, QTr("Forms", entry.Caption.c_str()));
         item->ShortCut = QKeySequence(QString::fromStdString(entry.ShortCut));
         item->ImageIndex = entry.ImageIndex;
@@ -726,6 +733,8 @@ void TTeForm::ShowSystemMenu(QPoint globalAt)
                 MinimizeToTray();
             else if (caption == "&Close")
                 Click(FrameClose);
+            else if (caption == "&Move" || caption == "&Size")
+                StartKeyboardDrag(caption == "&Size");
         };
         SystemMenu->Add(item);
     }
@@ -942,6 +951,60 @@ void TTeForm::StartDrag(int hit, QPoint globalAt)
     Grabbed = true;
 }
 
+void TTeForm::StartKeyboardDrag(bool size)
+{
+    if (WindowState() != kwsNormal || (size && !Dragging.Sizeable))
+        return;
+    KeyboardDrag = size ? KeyboardSizing : KeyboardMoving;
+    KeyboardEdge = size ? FrameNone : FrameCaption; // sizing: the first arrow picks the edge
+    KeyboardStart = DragStart = Window.geometry();
+    KeyboardOffset = {};
+    Window.grabKeyboard();
+    Window.setCursor(Qt::SizeAllCursor);
+}
+
+bool TTeForm::KeyboardDragKey(QKeyEvent *event)
+{
+    constexpr int Step = 8;
+    QPoint by;
+    switch (event->key()) {
+    case Qt::Key_Left: by = {-Step, 0}; break;
+    case Qt::Key_Right: by = {Step, 0}; break;
+    case Qt::Key_Up: by = {0, -Step}; break;
+    case Qt::Key_Down: by = {0, Step}; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: EndKeyboardDrag(false); return true;
+    case Qt::Key_Escape: EndKeyboardDrag(true); return true;
+    default: return true; // nothing else while the window moves or sizes
+    }
+    if (KeyboardEdge == FrameNone) {
+        KeyboardEdge = by.x() < 0 ? FrameLeft : by.x() > 0 ? FrameRight : by.y() < 0 ? FrameTop : FrameBottom;
+        return true; // the first arrow only chooses the edge
+    }
+    // A side edge sizes left and right only, a top or bottom one up and down.
+    if (KeyboardEdge == FrameLeft || KeyboardEdge == FrameRight)
+        by.setY(0);
+    else if (KeyboardEdge == FrameTop || KeyboardEdge == FrameBottom)
+        by.setX(0);
+    KeyboardOffset += by;
+    const QPoint anchor = DragStart.center();
+    const QRect bounds = DraggedBounds(KeyboardEdge, DragStart, anchor, anchor + KeyboardOffset);
+    if (bounds != Window.geometry())
+        Window.setGeometry(bounds);
+    return true;
+}
+
+void TTeForm::EndKeyboardDrag(bool restore)
+{
+    if (KeyboardDrag == KeyboardNone)
+        return;
+    KeyboardDrag = KeyboardNone;
+    Window.releaseKeyboard();
+    Window.unsetCursor();
+    if (restore && Window.geometry() != KeyboardStart)
+        Window.setGeometry(KeyboardStart);
+}
+
 void TTeForm::DoubleClick(QMouseEvent *event)
 {
     const int hit = FrameHitTest(event->position().toPoint());
@@ -959,6 +1022,18 @@ bool TTeForm::eventFilter(QObject *watched, QEvent *event)
     if (Binding.HandleEvent(event)) {
         RecalcFrame(); // a theme came, went or changed: the frame follows
         return false;
+    }
+    if (KeyboardDrag != KeyboardNone) {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            if (event->type() == QEvent::KeyPress)
+                KeyboardDragKey(static_cast<QKeyEvent *>(event));
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::WindowDeactivate) {
+            EndKeyboardDrag(false);
+            return event->type() == QEvent::MouseButtonPress;
+        }
     }
     switch (event->type()) {
     case QEvent::Resize: PlaceClient(); return false;

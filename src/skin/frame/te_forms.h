@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
+
 namespace quillon {
 
 class TTeItem;
@@ -133,7 +135,7 @@ struct TTeSystemMenuItem {
     std::string ShortCut;
     int ImageIndex = -1; // of the frame glyphs: 0 close, 1 minimize, 2 maximize, 3 restore, 4 roll-up, 5 tray
 };
-std::vector<TTeSystemMenuItem> SystemMenuItems(TTeWindowState state, TTeBorderIcons icons);
+std::vector<TTeSystemMenuItem> SystemMenuItems(TTeWindowState state, TTeBorderIcons icons, bool sizeable = true);
 
 class TTeDefaultForm : public QObject {
     Q_OBJECT
@@ -298,6 +300,11 @@ public:
     // A line under the caption in the tray icon's hint (how far a batch
     // is); empty: the caption alone.
     void SetTrayHint(const QString &hint);
+    // Move and Size of the system menu: the arrow keys move the window, or
+    // the edge the first arrow chose, by 8 pixels; Enter ends, Escape puts
+    // the window back where it was, a click ends too.
+    void StartKeyboardDrag(bool size);
+    bool KeyboardDragging() const { return KeyboardDrag != KeyboardNone; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -314,6 +321,12 @@ private:
 
     QWidget *Client = nullptr;
     QSystemTrayIcon *Tray = nullptr;
+    enum { KeyboardNone, KeyboardMoving, KeyboardSizing } KeyboardDrag = KeyboardNone;
+    int KeyboardEdge = 0;
+    QRect KeyboardStart;
+    QPoint KeyboardOffset;
+    bool KeyboardDragKey(QKeyEvent *event);
+    void EndKeyboardDrag(bool restore);
     QString TrayHint;
     QString TrayToolTip() const;
     std::unique_ptr<TTeItem> SystemMenu; // the last one shown

@@ -88,14 +88,16 @@ TEST(FrameRules, TheSystemMenuPerState)
     const TTeBorderIcons main = kbiClose | kbiSystemMenu | kbiMinimize | kbiMaximize | kbiTray;
     using V = std::vector<std::string>;
     EXPECT_EQ(captions(SystemMenuItems(kwsNormal, main)),
-              (V{"Mi&nimize", "Ma&ximize", "Minimize to &Tray", "-", "&Close\tAlt+F4"}));
+              (V{"&Move", "&Size", "Mi&nimize", "Ma&ximize", "Minimize to &Tray", "-", "&Close\tAlt+F4"}));
+    EXPECT_EQ(captions(SystemMenuItems(kwsNormal, kbiClose, false)), (V{"&Move", "-", "&Close\tAlt+F4"}))
+        << "a dialog moves, and does not size";
     EXPECT_EQ(captions(SystemMenuItems(kwsMaximized, main)),
               (V{"&Restore", "Mi&nimize", "Minimize to &Tray", "-", "&Close\tAlt+F4"}));
     EXPECT_EQ(captions(SystemMenuItems(kwsMinimized, main)), (V{"&Restore", "-", "&Close\tAlt+F4"}));
     EXPECT_EQ(captions(SystemMenuItems(kwsTray, main | kbiRollup)), (V{"&Restore", "-", "&Close\tAlt+F4"}));
     EXPECT_EQ(captions(SystemMenuItems(kwsRollup, main | kbiRollup)),
               (V{"&Restore", "Mi&nimize", "Ma&ximize", "Minimize to &Tray", "-", "&Close\tAlt+F4"}));
-    EXPECT_EQ(captions(SystemMenuItems(kwsNormal, kbiClose)), (V{"&Close\tAlt+F4"})) << "no separator alone";
+    EXPECT_EQ(captions(SystemMenuItems(kwsMinimized, kbiClose)), (V{"&Restore", "-", "&Close\tAlt+F4"}));
     EXPECT_EQ(SystemMenuItems(kwsNormal, main).back().ImageIndex, 0);
 }
 
@@ -250,6 +252,42 @@ TEST(TTeDefaultForm, DraggingMovesSnapsAndKeepsTheMinimumSize)
 }
 
 using test::EmbeddedThemeCurrent;
+
+// Move and Size from the system menu, with the keyboard alone: the arrows
+// move the window, or the edge the first arrow chose; Escape puts it back,
+// Enter keeps it.
+TEST(TTeForm, MoveAndSizeWithTheKeyboard)
+{
+    QWidget window;
+    window.setGeometry(200, 150, 400, 300);
+    TTeForm frame(window);
+    auto *client = new QWidget(&window);
+    frame.Attach(*client);
+    window.show();
+    window.setGeometry(200, 150, 400, 300);
+    const QRect start = window.geometry();
+    frame.StartKeyboardDrag(false);
+    ASSERT_TRUE(frame.KeyboardDragging());
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(window.geometry(), start.translated(16, -8));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(frame.KeyboardDragging());
+    EXPECT_EQ(window.geometry(), start) << "Escape puts it back";
+
+    frame.StartKeyboardDrag(true);
+    QTest::keyClick(&window, Qt::Key_Right); // the right edge
+    EXPECT_EQ(window.geometry(), start) << "the first arrow only chooses";
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_Down); // not this edge's way
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_FALSE(frame.KeyboardDragging());
+    EXPECT_EQ(window.geometry(), start.adjusted(0, 0, 8, 0));
+    frame.Dragging.Sizeable = false;
+    frame.StartKeyboardDrag(true);
+    EXPECT_FALSE(frame.KeyboardDragging()) << "a fixed window does not size";
+}
 
 TEST(TTeForm, GeometryAndHitsComeFromTheTheme)
 {
