@@ -72,7 +72,7 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
 
     auto *groupEncoding = new TTeGroupBox(this);
     groupEncoding->Caption = QTr("Window", "Encoding:");
-    groupEncoding->setGeometry(10, 178, 393, 144);
+    groupEncoding->setGeometry(10, 174, 393, 144);
     cbFileFormat = MakeComboBox<TTeSComboBox>(groupEncoding, "cbFileFormat", Texts(FileFormats), {144, 24, 65, 22});
     // The other formats are names of file types; this one is a word.
     cbFileFormat->setItemText(OriginalFormat, QTr("Window", "Original"));
@@ -111,7 +111,7 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
 
     auto *groupBatch = new TTeGroupBox(this);
     groupBatch->Caption = QTr("Window", "Batch:");
-    groupBatch->setGeometry(10, 330, 393, 50);
+    groupBatch->setGeometry(10, 324, 393, 50);
     QStringList counts;
     for (int n = 1; n <= MaxSimultaneousExtractions; ++n)
         counts << QString::number(n);
@@ -124,8 +124,10 @@ TOptionsPanel::TOptionsPanel(QWidget *parent, TTeDirectoryDialog &directoryDialo
                                             "again; a cut one is"));
 
     // The window's look: our light or dark theme, the desktop's preference
-    // between them, or a visual style of the user's.
-    Theme_ = std::make_unique<TThemeChoice>(this, 388, 403, link, engine);
+    // between them, or a visual style of the user's. The groups close up
+    // enough to leave it 8 pixels above the window's edge: a theme whose
+    // frame is a little taller does not cut it.
+    Theme_ = std::make_unique<TThemeChoice>(this, 380, 403, link, engine);
 
     // Whole with whatever font the system has: the boxes of a group's rows
     // in line (those of Encoding and Batch together), the groups as wide as
