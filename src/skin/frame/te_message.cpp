@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
 
 namespace quillon {
@@ -250,15 +249,7 @@ int TTeDialogForm::Run()
     // a window manager nobody else hands it back.
     QPointer<QWidget> active = QApplication::activeWindow();
     if (active && active != this) {
-        QPoint at = pos();
-        if (!Placed && active->isVisible() && active->screen()) {
-            QRect place(QPoint(), frameGeometry().size());
-            place.moveCenter(active->frameGeometry().center());
-            const QRect work = active->screen()->availableGeometry();
-            place.moveLeft(std::clamp(place.left(), work.left(), std::max(work.left(), work.right() - place.width())));
-            place.moveTop(std::clamp(place.top(), work.top(), std::max(work.top(), work.bottom() - place.height())));
-            at = place.topLeft();
-        }
+        const QPoint at = pos();
         setParent(active, windowFlags());
         move(at);
     }
@@ -360,10 +351,8 @@ std::unique_ptr<TTeMessageForm> TTeMessage::CreateMessageForm(const QString &tex
 int TTeMessage::MessageDlg(const QString &text, TTeMsgDlgType type, const TTeMsgDlgButtons &buttons, int x, int y) const
 {
     std::unique_ptr<TTeMessageForm> form = CreateMessageForm(text, type, buttons);
-    if (x >= 0 || y >= 0) {
+    if (x >= 0 || y >= 0)
         form->move(x >= 0 ? x : form->x(), y >= 0 ? y : form->y());
-        form->Placed = true;
-    }
     if (OnShow)
         OnShow(*form);
     return form->Run();

@@ -81,11 +81,9 @@ public:
     // The frame around Client (sized already), centred on the screen of the
     // active window.
     void AttachFrame(TTeBorderIcons icons, TteCustomThemeLink *link);
-    // Shows the dialog modally over the active window, centred on it unless
-    // placed (Placed), within its screen; the keyboard goes back to that
-    // window afterwards.
+    // Shows the dialog modally over the active window; the keyboard goes
+    // back to that window afterwards.
     int Run();
-    bool Placed = false;
     void reject() override;
 
 protected:
