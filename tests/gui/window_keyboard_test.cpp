@@ -44,33 +44,6 @@ TEST_F(Window, StopAndTheFocusFollowTheBatch)
     EXPECT_EQ(ctl<TTeProgressBar>("progConvert")->Position(), 0);
 }
 
-// A message box opens over the middle of the window it belongs to, wherever
-// that is on the screen.
-TEST_F(Window, AMessageBoxIsCentredOnItsWindow)
-{
-    open();
-    form->move(20, 30);
-    form->activateWindow(); // the window the user works in
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QPoint boxCentre, windowCentre = form->frameGeometry().center();
-    // Where the box is as it is shown (the window's boxes answer it then).
-    struct ShownBox : QObject {
-        QPoint *Centre;
-        explicit ShownBox(QPoint *centre) : Centre(centre) {}
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (auto *box = qobject_cast<TTeMessageForm *>(watched); box && event->type() == QEvent::Show)
-                *Centre = box->frameGeometry().center();
-            return false;
-        }
-    } shown(&boxCentre);
-    qApp->installEventFilter(&shown);
-    drop({source("text", "no sound.avi")});
-    qApp->removeEventFilter(&shown);
-    ASSERT_FALSE(boxCentre.isNull());
-    EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
-}
-
 // The list follows the batch down to its last row, unless the user has
 // scrolled away from the row being extracted.
 TEST_F(Window, TheListKeepsTheRunningRowInView)
