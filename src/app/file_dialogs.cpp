@@ -1,11 +1,16 @@
 #include "app/file_dialogs.h"
 
 #include "platform/translation.h"
+#include "skin/frame/te_forms.h"
+#include "skin/frame/te_message.h"
 #include "skin/popups/te_menu.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTreeView>
+#include <QVBoxLayout>
 
 namespace quillon {
 
@@ -61,32 +66,58 @@ QString QtFilter(const FileFilter &f)
 
 QStringList AskForFiles(QWidget *parent, const char *name, const QString &title, QFileDialog::FileMode mode,
                         QFileDialog::AcceptMode accept, const QStringList &filters, const QString &proposed,
-                        QString *chosenFilter)
+                        QString *chosenFilter, TteCustomThemeLink *themeLink)
 {
-    TypedPathDialog dialog(parent, title);
-    dialog.setObjectName(name);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite); // the save dialog does not ask before replacing
-    dialog.resize(760, 460);                             // the size, type and date columns whole
-    dialog.setFileMode(mode);
-    dialog.setAcceptMode(accept);
-    dialog.setNameFilters(filters);
+    // The toolkit's dialog inside a window of our own: the skinned frame
+    // draws it, moves and sizes it with or without a window manager, as
+    // every other window of the program.
+    TTeDialogForm window;
+    window.setObjectName(QString(name) + "Window");
+    window.setWindowTitle(title);
+    auto *dialog = new TypedPathDialog(window.Client, title);
+    dialog->setWindowFlags(Qt::Widget);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite); // the save dialog does not ask before replacing
+    dialog->setFileMode(mode);
+    dialog->setAcceptMode(accept);
+    dialog->setNameFilters(filters);
     // The first filter at first use; afterwards the one the user chose last.
-    dialog.selectNameFilter(chosenFilter && !chosenFilter->isEmpty() ? *chosenFilter : filters.front());
+    dialog->selectNameFilter(chosenFilter && !chosenFilter->isEmpty() ? *chosenFilter : filters.front());
     if (!proposed.isNull())
-        dialog.selectFile(proposed);
+        dialog->selectFile(proposed);
+    // The name whole, and the size, type and date columns as wide as they need.
+    if (auto *details = dialog->findChild<QTreeView *>("treeView")) {
+        QHeaderView *header = details->header();
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    auto *layout = new QVBoxLayout(window.Client);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(dialog);
+    window.Client->resize(760, 460);
+    QObject::connect(dialog, &QDialog::finished, &window, [&window](int result) { window.done(result); });
+    window.AttachFrame(kbiClose | kbiSystemMenu | kbiMaximize, themeLink);
+    // Sizeable, unlike a message box.
+    window.Frame->BorderStyle = kbsStandard;
+    window.Frame->Dragging.Sizeable = true;
+    window.setMinimumSize(420, 300);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.Frame->RecalcFrame();
     EndPopupMenus(); // a menu open below would take the dialog's input
-    const int answer = dialog.exec();
+    dialog->show();
+    const int answer = window.Run();
     // Without a window manager nobody else hands the keyboard back.
     if (parent)
         parent->activateWindow();
     if (answer != QDialog::Accepted)
         return {};
     if (chosenFilter)
-        *chosenFilter = dialog.selectedNameFilter();
-    if (!dialog.TypedFile.isEmpty())
-        return {dialog.TypedFile};
-    return dialog.selectedFiles();
+        *chosenFilter = dialog->selectedNameFilter();
+    if (!dialog->TypedFile.isEmpty())
+        return {dialog->TypedFile};
+    return dialog->selectedFiles();
 }
 
 } // namespace quillon

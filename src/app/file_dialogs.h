@@ -7,6 +7,8 @@
 
 namespace quillon {
 
+class TteCustomThemeLink;
+
 // The Add File dialog's filter: description and patterns, in order.
 struct FileFilter {
     const char *Description;
@@ -19,10 +21,11 @@ extern const char *const ListFileFilter;
 QString QtFilter(const FileFilter &f);
 
 // The standard open and save dialogs, in the toolkit's own form so that they
-// look alike everywhere. Answers the chosen files; empty when cancelled.
+// look alike everywhere, in a skinned window of the program's (themeLink:
+// the theme its frame is drawn with; none: the current one). Answers the chosen files; empty when cancelled.
 // chosenFilter: the filter chosen last time, and afterwards this time's.
 QStringList AskForFiles(QWidget *parent, const char *name, const QString &title, QFileDialog::FileMode mode,
                         QFileDialog::AcceptMode accept, const QStringList &filters, const QString &proposed,
-                        QString *chosenFilter = nullptr);
+                        QString *chosenFilter = nullptr, TteCustomThemeLink *themeLink = nullptr);
 
 } // namespace quillon

@@ -456,7 +456,7 @@ void TfrmMain::btnAddFileClick()
         filters << QtFilter(f);
     const QStringList files =
         AskForFiles(this, "AddFileDialog", QTr("Window", "Add video file to batch convert to Flash"),
-                    QFileDialog::ExistingFiles, QFileDialog::AcceptOpen, filters, " ", &AddFileFilter);
+                    QFileDialog::ExistingFiles, QFileDialog::AcceptOpen, filters, " ", &AddFileFilter, ThemeLink.get());
     std::vector<AddItem> items;
     for (const QString &file : files)
         if (FileExists(file.toStdString()))
@@ -472,7 +472,7 @@ void TfrmMain::btnLoadListClick()
     // The file need not exist: a name that names nothing loads nothing.
     const QStringList files =
         AskForFiles(this, "LoadListDialog", QTr("Window", "Load file file list"), QFileDialog::AnyFile,
-                    QFileDialog::AcceptOpen, {QTr("Window", ListFileFilter)}, QString());
+                    QFileDialog::AcceptOpen, {QTr("Window", ListFileFilter)}, QString(), nullptr, ThemeLink.get());
     if (!files.isEmpty())
         Add({{files.front().toStdString(), AddKind::ListFile}});
 }
@@ -480,7 +480,8 @@ void TfrmMain::btnLoadListClick()
 void TfrmMain::btnSaveListClick()
 {
     const QStringList files = AskForFiles(this, "SaveListDialog", QTr("Window", "Save file list"), QFileDialog::AnyFile,
-                                          QFileDialog::AcceptSave, {QTr("Window", ListFileFilter)}, "Quillon.lst");
+                                          QFileDialog::AcceptSave, {QTr("Window", ListFileFilter)}, "Quillon.lst",
+                                          nullptr, ThemeLink.get());
     if (files.isEmpty())
         return;
     const std::string path = files.front().toStdString();

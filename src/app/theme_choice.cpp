@@ -105,7 +105,7 @@ void TThemeChoice::cbThemeChange(int index)
         AskForFiles(cbTheme->window(), "ThemeFileDialog", QTr("Window", "Choose a theme"), QFileDialog::ExistingFile,
                     QFileDialog::AcceptOpen,
                     {QTr("Window", "Visual styles and themes (*.msstyles *.theme)"), QTr("Window", "All files (*)")},
-                    QString());
+                    QString(), nullptr, &ThemeLink);
     if (!chosen.isEmpty() && Apply(ThemeOther, chosen.front().toStdString()))
         return;
     if (!chosen.isEmpty())

@@ -285,7 +285,7 @@ TEST_F(Window, TheAddFileDialog)
     QTimer poll;
     bool seen = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *dialog = OpenFileDialog();
         if (!dialog || seen)
             return;
         seen = true;
@@ -310,7 +310,7 @@ TEST_F(Window, TheAddFileDialog)
     const std::string mkv = source("mkv", "typed.mkv");
     poll.disconnect();
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *dialog = OpenFileDialog();
         if (!dialog)
             return;
         dialog->selectNameFilter(dialog->nameFilters()[2]);
@@ -327,7 +327,7 @@ namespace {
 void answerFileDialog(QTimer &poll, const QString &dir, const QString &typed, QString *title)
 {
     QObject::connect(&poll, &QTimer::timeout, [&poll, dir, typed, title] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *dialog = OpenFileDialog();
         if (!dialog)
             return;
         poll.stop();

@@ -148,7 +148,7 @@ TEST(Monkey, RandomInputWhileABatchRunsNeverHangsNorCrashes)
     QObject::connect(&storm, &QTimer::timeout, [&] {
         // Dialogs that work on the machine's files are closed, not played with.
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            if (qobject_cast<QFileDialog *>(dialog) || dialog->objectName() == "DirectoryDialog") {
+            if (dialog->findChild<QFileDialog *>() || dialog->objectName() == "DirectoryDialog") {
                 dialog->reject();
                 return;
             }

@@ -13,6 +13,7 @@
 #include "skin/frame/te_message.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -44,6 +45,13 @@ public:
 private:
     QTimer Timer;
 };
+
+// The file dialog open now, inside the skinned window that holds it.
+inline QFileDialog *OpenFileDialog()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal ? modal->findChild<QFileDialog *>() : nullptr;
+}
 
 // A program directory of its own for each window: the converter beside it,
 // its own settings file.
