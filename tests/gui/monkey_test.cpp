@@ -152,7 +152,17 @@ TEST(Monkey, RandomInputWhileABatchRunsNeverHangsNorCrashes)
                 dialog->reject();
                 return;
             }
+        // The last inputs may have opened a box (Help with no browser says
+        // so): it is answered before the storm ends, or its loop, nested in
+        // the wait below, would never return.
         if (sent >= count) {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                if (auto *box = qobject_cast<QDialog *>(modal))
+                    box->reject();
+                else
+                    modal->close();
+                return;
+            }
             storm.stop();
             return;
         }

@@ -253,15 +253,15 @@ TEST(TTePopupView, KeysChooseByAcceleratorAndArrowsWrap)
     QWidget owner;
     owner.show();
     {
-        SystemMenu menu(kwsNormal); // Minimize, Maximize, -, Close
+        SystemMenu menu(kwsNormal); // Move, Size, Minimize, Maximize, -, Close
         EXPECT_EQ(menu.Run(owner, {[&] { key(owner, Qt::Key_N, "n"); }}), "Mi&nimize");
         EXPECT_TRUE(menu.PopupGoneAtClick);
     }
     {
         SystemMenu menu(kwsNormal);
-        // Minimize is hot first; Down thrice passes the separator and wraps.
+        // Move is hot first; Down five times passes the separator and wraps.
         const auto down = [&] { key(owner, Qt::Key_Down); };
-        EXPECT_EQ(menu.Run(owner, {down, down, down, [&] { key(owner, Qt::Key_Return); }}), "Mi&nimize");
+        EXPECT_EQ(menu.Run(owner, {down, down, down, down, down, [&] { key(owner, Qt::Key_Return); }}), "&Move");
     }
     {
         SystemMenu menu(kwsNormal);
@@ -380,7 +380,7 @@ TEST(TTePopupView, AMenuWithNoActiveWindowBehindItTakesTheKeyboard)
                                             key(*popup, Qt::Key_Return);
                                     }});
     EXPECT_TRUE(grabbedByThePopup);
-    EXPECT_EQ(chosen, "Mi&nimize") << "Enter chose the first item";
+    EXPECT_EQ(chosen, "&Move") << "Enter chose the first item";
     EXPECT_EQ(QWidget::keyboardGrabber(), nullptr) << "let go when the menu closed";
 }
 
