@@ -967,17 +967,19 @@ TEST(QuillonCli, CtrlCWhileTheNextEntryIsProbedMakesItAnAbort)
     fs::copy_file(Clip("four"), a);
     fs::copy_file(Clip("mp4"), b);
     const CliRun run = runCli(
-        {"-j", "1", "-t", "first", "-o", q(out.path().string()), q(a), q(b)},
+        {"-j", "1", "-t", "all", "-o", q(out.path().string()), q(a), q(b)}, // each probed at its turn
         [&](QProcess &p) {
             ASSERT_TRUE(PumpUntil([&] { return fs::exists(out.file(ClaimFileName("a.MP3"))); }, 20000));
             // Changed since its probe: probed again at its turn, slowly.
             ASSERT_EQ(::utimensat(AT_FDCWD, b.c_str(), nullptr, 0), 0);
             ASSERT_TRUE(PumpUntil([&] { return fs::exists(out.file("a.MP3")); }, 20000));
-            // Its probe, not yet its extraction (which reads with -vn).
+            // Its probe, not yet its extraction (which reads with -vn); not
+            // quillon-cli itself, whose own command line names b too.
             const auto probing = [&] {
                 for (const pid_t pid : processesMentioning(b))
-                    if (ReadFile("/proc/" + std::to_string(pid) + "/cmdline").find(std::string("-vn\0", 4)) ==
-                        std::string::npos)
+                    if (pid != static_cast<pid_t>(p.processId()) &&
+                        ReadFile("/proc/" + std::to_string(pid) + "/cmdline").find(std::string("-vn\0", 4)) ==
+                            std::string::npos)
                         return true;
                 return false;
             };
