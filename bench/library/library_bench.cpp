@@ -20,6 +20,13 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace quillon::bench;
 
+// head, n, tail as one text (appended: GCC 12 takes a literal + string for
+// an overlapping copy and warns).
+std::string numbered(const char *head, int n, const char *tail)
+{
+    return std::string(head).append(std::to_string(n)).append(tail);
+}
+
 int main(int argc, char **argv)
 {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
@@ -33,20 +40,21 @@ int main(int argc, char **argv)
     const fs::path recordings = work / "recordings", library = work / "library", out = work / "out";
     fs::create_directories(recordings);
     for (int i = 0; i < 10; ++i) {
-        const std::string clip = (recordings / ("r" + std::to_string(i) + ".mp4")).string();
-        if (run("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=d=2:s=64x48:r=10 -f lavfi -i sine=f=" +
-                std::to_string(300 + 40 * i) + ":d=2 -c:v mpeg4 -c:a aac -shortest " + shellQuoted(clip)) != 0)
+        const std::string clip = (recordings / numbered("r", i, ".mp4")).string();
+        if (run(numbered("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=d=2:s=64x48:r=10 -f lavfi -i sine=f=",
+                         300 + 40 * i, ":d=2 -c:v mpeg4 -c:a aac -shortest ") +
+                shellQuoted(clip)) != 0)
             return 1;
     }
     const fs::path list = work / "list.txt";
     {
         std::ofstream names(list);
         for (int i = 0; i < count; ++i) {
-            const fs::path folder = library / ("f" + std::to_string(i % 10));
+            const fs::path folder = library / numbered("f", i % 10, "");
             fs::create_directories(folder);
             char name[32];
             std::snprintf(name, sizeof name, "IMG_%04d.mp4", i);
-            fs::create_hard_link(recordings / ("r" + std::to_string(i % 10) + ".mp4"), folder / name);
+            fs::create_hard_link(recordings / numbered("r", i % 10, ".mp4"), folder / name);
             names << (folder / name).string() << '\n';
         }
     }

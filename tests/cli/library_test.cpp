@@ -287,8 +287,10 @@ TEST(QuillonCliLibrary, TheDefaultJobsFollowTheProcessorsGiven)
         std::string command = env + "QUILLON_FFMPEG=" + shellWord(ffmpeg) + " " + prefix +
                               shellWord(ProgramDir() + "quillon-cli") + " -q --no-settings -o " +
                               shellWord(out.path().string());
-        for (const std::string &s : sources)
-            command += " " + shellWord(s);
+        for (const std::string &s : sources) {
+            command += ' ';
+            command += shellWord(s);
+        }
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         EXPECT_EQ(mostAtOnce(), 1) << command;
     }

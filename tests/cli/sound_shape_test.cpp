@@ -33,9 +33,9 @@ std::string tones(int channels, const std::string &layout, int rate)
     std::string graph;
     std::string joined;
     for (int i = 0; i < channels; ++i) {
-        graph += "sine=f=" + std::to_string(220 + 110 * i) + ":d=2:r=" + std::to_string(rate) + "[c" +
-                 std::to_string(i) + "];";
-        joined += "[c" + std::to_string(i) + "]";
+        graph.append("sine=f=").append(std::to_string(220 + 110 * i)).append(":d=2:r=").append(std::to_string(rate));
+        graph.append("[c").append(std::to_string(i)).append("];");
+        joined.append("[c").append(std::to_string(i)).append("]");
     }
     return graph + joined + "join=inputs=" + std::to_string(channels) + ":channel_layout=" + layout;
 }
@@ -149,9 +149,9 @@ TEST(QuillonCliSoundShape, ADownmixKeepsTheCentreAndTheSurrounds)
     for (const auto &[name, sounding] : {std::pair{"centre.mkv", 2}, std::pair{"surround.mkv", 4}}) {
         std::string graph, joined;
         for (int i = 0; i < 6; ++i) {
-            graph += (i == sounding ? std::string("sine=f=440:d=2:r=48000") : silent + ",atrim=0:2") + "[c" +
-                     std::to_string(i) + "];";
-            joined += "[c" + std::to_string(i) + "]";
+            graph.append(i == sounding ? std::string("sine=f=440:d=2:r=48000") : silent + ",atrim=0:2");
+            graph.append("[c").append(std::to_string(i)).append("];");
+            joined.append("[c").append(std::to_string(i)).append("]");
         }
         makeSound(src.file(name), graph + joined + "join=inputs=6:channel_layout=5.1(side)", "-c:a ac3 -b:a 384k");
     }

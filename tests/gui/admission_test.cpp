@@ -53,13 +53,13 @@ TEST_F(Window, HundredsOfSourcesFromTheCommandLineAreProbedTogetherInTheirOrder)
         const std::string name = i == 40    ? "Input #1, quoted \"name\".mp4"
                                  : i == 41  ? "-dash.mp4"
                                  : i == 150 ? "line\nbreak.mp4"
-                                            : "clip" + std::to_string(i) + ".mp4";
+                                            : std::string("clip").append(std::to_string(i)).append(".mp4");
         const std::string path = sources.file(name);
         fs::create_hard_link(good, path);
         arguments.push_back(path);
         expected.push_back(path);
         if (i == 99 || i == 200) {
-            arguments.push_back(source("text", "bad" + std::to_string(i) + ".avi"));
+            arguments.push_back(source("text", std::string("bad").append(std::to_string(i)).append(".avi")));
             refused.push_back("Unsupported or bad video file: " + arguments.back() + "!");
         }
         if (i == 120)
@@ -87,7 +87,7 @@ TEST_F(Window, ExtractPressedWhileADropIsReadStartsOnceItIsIn)
     open();
     std::vector<std::string> paths;
     for (int i = 0; i < 6; ++i)
-        paths.push_back(source("mp4", "s" + std::to_string(i) + ".mp4"));
+        paths.push_back(source("mp4", std::string("s").append(std::to_string(i)).append(".mp4")));
     std::vector<std::string> lines;
     bool pressed = false;
     QTimer poll;

@@ -51,7 +51,7 @@ TEST_F(Window, TheListKeepsTheRunningRowInView)
     open();
     std::vector<std::string> paths;
     for (int i = 0; i < 30; ++i)
-        paths.push_back(source("mp4", "clip" + std::to_string(i) + ".mp4"));
+        paths.push_back(source("mp4", std::string("clip").append(std::to_string(i)).append(".mp4")));
     drop(paths);
     ASSERT_EQ(form->Eng().Jobs.Count(), 30);
     QScrollBar *bar = list()->verticalScrollBar();
