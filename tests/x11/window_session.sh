@@ -172,7 +172,8 @@ for _ in $(seq 50); do
 done
 [ -n "$box" ] || fail "no message box for the file without sound"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key --window "$box" Return
+eventually "focused $box" || fail "the message box does not take the keyboard"
+xdotool key Return
 eventually "! mapped $box" || fail "the message box did not close"
 sleep 0.5
 ended && fail "closing a message box while the window is in the tray ended the program"
@@ -186,6 +187,8 @@ eval "$(xdotool getwindowgeometry --shell "$icon")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 eventually "mapped $window" || fail "a click on the tray icon does not bring the window back"
 
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+eventually "focused $window" || fail "back from the tray after the box, the window does not take the keyboard"
 xdotool key alt+F4
 eventually ended || fail "under openbox, Alt+F4 does not close the window"
 echo "PASSED"
