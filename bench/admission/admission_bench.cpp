@@ -43,7 +43,6 @@ using namespace quillon::bench;
 
 namespace {
 
-double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 double ms(Clock::time_point since) { return 1000 * seconds(since); }
 
 // Counts a widget's paints, and the area they covered.

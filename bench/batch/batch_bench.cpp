@@ -39,8 +39,6 @@ using namespace quillon::bench;
 
 namespace {
 
-double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
 double timed(const std::string &command)
 {
     const auto t0 = Clock::now();

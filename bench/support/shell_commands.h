@@ -1,8 +1,10 @@
 #pragma once
 // What the benchmarks that time whole commands share: running one through
-// the shell, quoting a word for it, and the median of the times taken.
+// the shell, quoting a word for it, the time since a moment, and the median
+// of the times taken.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +28,12 @@ inline std::string shellQuoted(const std::string &text)
     for (char c : text)
         q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
+}
+
+// Seconds since the moment given.
+inline double seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 inline double median(std::vector<double> v)

@@ -231,8 +231,7 @@ bool TBatchPanel::eventFilter(QObject *watched, QEvent *event)
         }
         // The menu from the keyboard: Shift+F10 and the Menu key.
         if ((key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) || key->key() == Qt::Key_Menu) {
-            const QRect row = lvFiles->visualRect(lvFiles->currentIndex());
-            ShowListMenu(lvFiles->viewport()->mapToGlobal(row.isValid() ? row.center() : QPoint(10, 10)));
+            ShowListMenu(CurrentRowPoint().value_or(lvFiles->viewport()->mapToGlobal(QPoint(10, 10))));
             return true;
         }
     } else if (watched == lvFiles->viewport() && event->type() == QEvent::ContextMenu) {
@@ -242,10 +241,8 @@ bool TBatchPanel::eventFilter(QObject *watched, QEvent *event)
             if (at.isValid() && !lvFiles->selectionModel()->isRowSelected(at.row(), {}))
                 lvFiles->setCurrentIndex(at);
         }
-        const QRect row = lvFiles->visualRect(lvFiles->currentIndex());
-        ShowListMenu(menu->reason() == QContextMenuEvent::Mouse || !row.isValid()
-                         ? menu->globalPos()
-                         : lvFiles->viewport()->mapToGlobal(row.center()));
+        ShowListMenu(menu->reason() == QContextMenuEvent::Mouse ? menu->globalPos()
+                                                                : CurrentRowPoint().value_or(menu->globalPos()));
         return true;
     } else if (watched == lvFiles->viewport()) {
         switch (event->type()) {
@@ -284,6 +281,14 @@ void TBatchPanel::SetBatchButtons(bool running, TTeButton *alongside)
     btnStopConvert->setEnabled(running);
     if (running)
         LastRunningRow = -1;
+}
+
+std::optional<QPoint> TBatchPanel::CurrentRowPoint() const
+{
+    const QRect row = lvFiles->visualRect(lvFiles->currentIndex());
+    if (!row.isValid())
+        return std::nullopt;
+    return lvFiles->viewport()->mapToGlobal(row.center());
 }
 
 void TBatchPanel::ShowListMenu(QPoint globalAt)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ private:
     // The list's own menu, at a point of the screen: Open, Open Containing
     // Folder, Remove (the Delete key), Remove Rows That Failed.
     void ShowListMenu(QPoint globalAt);
+    // The middle of the current row on the screen, where the keyboard's
+    // menu opens; none when no row is current.
+    std::optional<QPoint> CurrentRowPoint() const;
     std::unique_ptr<TTePopupMenu> ListMenu; // kept until the next one
     bool RemeasureAll = false; // rows went: the widest may be gone too
     int LastRunningRow = -1;   // the row FollowRunningRow was given last

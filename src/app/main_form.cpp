@@ -435,13 +435,7 @@ void TfrmMain::btnStopConvertClick()
     Engine_->Batch.btnStopConvertClick();
 }
 
-void TfrmMain::ShowAdmission()
-{
-    if (!ExtractWhenRead && AdmissionTotal == 0)
-        panelBatch->SetAdmission(0, 0, false);
-    else
-        panelBatch->SetAdmission(AdmissionRead, AdmissionTotal, ExtractWhenRead);
-}
+void TfrmMain::ShowAdmission() { panelBatch->SetAdmission(AdmissionRead, AdmissionTotal, ExtractWhenRead); }
 
 // ---- Job list
 

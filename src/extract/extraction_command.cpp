@@ -136,24 +136,19 @@ ReservedOutput ReserveOutputFile(const std::string &source, const OutputOptions 
 
 std::string MakeAudioOptions(const std::string &format, const std::string &sampleRate, const std::string &bitRate)
 {
-    // The source's own rate, not told: the converter keeps what it decodes.
-    if (sampleRate.empty()) {
-        std::string line = MakeAudioOptions(format, "0", bitRate);
-        if (const size_t at = line.find("-ar 0 "); at != std::string::npos)
-            line.erase(at, 6);
-        return line;
-    }
+    // No rate (the source's own, not told): the converter keeps what it decodes.
+    const std::string rate = sampleRate.empty() ? std::string() : "-ar " + sampleRate + " ";
     if (format == "WMA")
-        return " -acodec wmav2 -ar " + sampleRate + " " + "-ab " + bitRate + "000";
+        return " -acodec wmav2 " + rate + "-ab " + bitRate + "000";
     if (format == "OGG")
-        return " -acodec vorbis -ar " + sampleRate + " " + "-ab " + bitRate + "000";
+        return " -acodec vorbis " + rate + "-ab " + bitRate + "000";
     if (format == "3GP")
         return " -acodec libamr_nb  -ac 1 -ar 8000 -ab 12200 ";
     if (format == "FLAC")
-        return " -acodec flac -ar " + sampleRate;
+        return sampleRate.empty() ? std::string(" -acodec flac") : " -acodec flac -ar " + sampleRate;
     if (format == "OPUS")
         return std::string(" -acodec opus -ar ") + OpusSampleRate + " -ab " + bitRate + "000";
-    return "-ar " + sampleRate + " " + "-ab " + bitRate + "000";
+    return rate + "-ab " + bitRate + "000";
 }
 
 namespace {
@@ -310,9 +305,9 @@ SoundShape ShapeOf(const std::string &format, const OutputOptions &options, cons
         shape.Layout = "mono";
     } else if (options.Surround() && sourceChannels > 2 && sourceChannels <= MostChannelsOf(format)) {
         shape.Channels = sourceChannels;
-        shape.Layout = ChannelsOf(track->Layout) && track->Layout.find(' ') == std::string::npos
-                           ? track->Layout
-                           : std::to_string(sourceChannels) + "c";
+        // A named layout as it is; "6 channels" as a count the filters take.
+        shape.Layout = track->Layout.find(' ') == std::string::npos ? track->Layout
+                                                                    : std::to_string(sourceChannels) + "c";
     } else {
         if (options.Surround() && sourceChannels > MostChannelsOf(format))
             notes.push_back(Arg(Tr("Extract", "%1 holds at most %2 channels: the source's %3 are mixed down"),

@@ -83,9 +83,9 @@ void SourceAdder::Process(const std::vector<AddItem> &items)
 
     std::vector<Admission> admissions = AdmissionsOf(items);
     const int width = SimultaneousWithinRange(Simultaneous ? Simultaneous() : 1);
-    const size_t runs = PlanRuns(admissions, width);
+    const std::vector<std::vector<std::string>> runs = PlanRuns(admissions, width);
     // Shared with the runs' ends, which may come after this request is gone.
-    const auto runEnded = std::make_shared<std::vector<char>>(runs, 0);
+    const auto runEnded = std::make_shared<std::vector<char>>(runs.size(), 0);
     const auto laneBusy = [this](int lane) {
         return Converters.Probe(lane).Probing() || Converters.Session(lane).Runner().Active();
     };
@@ -130,12 +130,9 @@ void SourceAdder::Process(const std::vector<AddItem> &items)
                 ++next;
             }
             // ...then the next runs of several on the lanes left.
-            for (int lane = freeLane(); lane >= 0 && nextRun < runs; lane = freeLane()) {
-                std::vector<std::string> sources;
-                for (const Admission &a : admissions)
-                    if (a.Run == static_cast<int>(nextRun))
-                        sources.push_back(a.Path);
-                Converters.Probe(lane).StartProbeTogether(sources, [runEnded, run = nextRun] { (*runEnded)[run] = 1; });
+            for (int lane = freeLane(); lane >= 0 && nextRun < runs.size(); lane = freeLane()) {
+                Converters.Probe(lane).StartProbeTogether(runs[nextRun],
+                                                          [runEnded, run = nextRun] { (*runEnded)[run] = 1; });
                 ++nextRun;
             }
             // Rows and messages in the order of the paths, whichever probe
@@ -158,23 +155,27 @@ void SourceAdder::Process(const std::vector<AddItem> &items)
     stopLanes();
 }
 
-size_t SourceAdder::PlanRuns(std::vector<Admission> &admissions, int width) const
+std::vector<std::vector<std::string>> SourceAdder::PlanRuns(std::vector<Admission> &admissions, int width) const
 {
+    std::vector<std::vector<std::string>> runs;
     if (!ProbeOnAdmission)
-        return 0;
+        return runs;
     std::vector<Admission *> probed;
     for (Admission &a : admissions)
         if (!a.Missing)
             probed.push_back(&a);
     if (probed.size() < 2)
-        return 0;
+        return runs;
     // As many runs as there are lanes, while each keeps to the most one run
     // takes: a few sources keep every lane busy, many make few starts.
     const size_t perRun =
         std::clamp<size_t>((probed.size() + size_t(width) - 1) / size_t(width), 2, MediaProbe::SourcesPerRun);
-    for (size_t i = 0; i < probed.size(); ++i)
+    runs.resize((probed.size() + perRun - 1) / perRun);
+    for (size_t i = 0; i < probed.size(); ++i) {
         probed[i]->Run = static_cast<int>(i / perRun);
-    return (probed.size() + perRun - 1) / perRun;
+        runs[i / perRun].push_back(probed[i]->Path);
+    }
+    return runs;
 }
 
 std::vector<SourceAdder::Admission> SourceAdder::AdmissionsOf(const std::vector<AddItem> &items) const

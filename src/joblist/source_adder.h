@@ -114,8 +114,8 @@ private:
     // list files among them.
     std::vector<Admission> AdmissionsOf(const std::vector<AddItem> &items) const;
     // Gives the admissions runs of several to probe them in first, as many
-    // as keep width converters busy; returns how many.
-    size_t PlanRuns(std::vector<Admission> &admissions, int width) const;
+    // as keep width converters busy; returns each run's sources.
+    std::vector<std::vector<std::string>> PlanRuns(std::vector<Admission> &admissions, int width) const;
     // Finishes the admission when that needs no converter: its file is
     // missing or no regular file, it is not to be probed, or its answer is
     // known. Returns whether it did.

@@ -66,6 +66,10 @@ TEST(AudioOptions, FollowTheFormatTable)
     EXPECT_EQ(MakeAudioOptions("3GP", "44100", "320"), " -acodec libamr_nb  -ac 1 -ar 8000 -ab 12200 ");
     EXPECT_EQ(MakeAudioOptions("AIFF", "44100", "320"), "-ar 44100 -ab 320000");
     EXPECT_EQ(MakeAudioOptions("anything", "44100", "320"), "-ar 44100 -ab 320000");
+    // The source's own rate, when the probe did not tell it: no -ar at all.
+    EXPECT_EQ(MakeAudioOptions("FLAC", "", "320"), " -acodec flac");
+    EXPECT_EQ(MakeAudioOptions("WMA", "", "64"), " -acodec wmav2 -ab 64000");
+    EXPECT_EQ(MakeAudioOptions("MP3", "", "128"), "-ab 128000");
     EXPECT_EQ(MakeAudioOptions("FLAC", "22050", ""), " -acodec flac -ar 22050");
     EXPECT_EQ(MakeAudioOptions("OPUS", "", "96"), " -acodec opus -ar 48000 -ab 96000");
 }

@@ -149,7 +149,7 @@ TEST_F(Window, FlacKeepsItsOwnRateAndChannels)
     auto *surround = ctl<TTeCheckBox>("checkKeepChannels");
     format->setCurrentIndex(0);
     rate->setCurrentIndex(2);
-    EXPECT_FALSE(surround->Checked()) << "the spec's formats: two channels";
+    EXPECT_FALSE(surround->Checked()) << "the older formats: two channels";
     format->setCurrentIndex(FlacFormat);
     EXPECT_EQ(rate->currentText(), "Same as source");
     EXPECT_TRUE(surround->Checked());

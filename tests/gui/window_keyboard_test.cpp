@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTranslator>
@@ -156,15 +157,6 @@ TEST(OptionsAccessKeys, EveryControlHasOneAndNoneClashInAnyLanguage)
     for (const QString &file : QDir(QUILLON_PROGRAM_DIR "/translations").entryList({"quillon_*.qm"}))
         languages << file;
     ASSERT_GE(languages.size(), 9) << "the shipped translations";
-    const auto keyOf = [](const QString &caption) {
-        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-            if (caption[i] == '&' && caption[i + 1] != '&')
-                return caption[i + 1].toLower();
-            if (caption[i] == '&')
-                ++i;
-        }
-        return QChar();
-    };
     for (const QString &language : languages) {
         QTranslator translator;
         if (!language.isEmpty()) {
@@ -177,15 +169,16 @@ TEST(OptionsAccessKeys, EveryControlHasOneAndNoneClashInAnyLanguage)
             TfrmMain form({}, programDir.path().string() + "/");
             QWidget *panel = form.findChild<QWidget *>("panelOption");
             ASSERT_NE(panel, nullptr);
-            std::map<QChar, QString> taken;
+            // The key as the controls bind it (SetAccelerator).
+            std::map<QString, QString> taken;
             const auto take = [&](const QString &caption) {
-                const QChar key = keyOf(caption);
-                EXPECT_FALSE(key.isNull()) << language.toStdString() << ": no access key in " << caption.toStdString();
-                if (key.isNull())
+                const QString key = QKeySequence::mnemonic(caption).toString();
+                EXPECT_FALSE(key.isEmpty()) << language.toStdString() << ": no access key in " << caption.toStdString();
+                if (key.isEmpty())
                     return;
                 const auto [at, fresh] = taken.emplace(key, caption);
                 EXPECT_TRUE(fresh) << language.toStdString() << ": " << caption.toStdString() << " and "
-                                   << at->second.toStdString() << " share " << QString(key).toStdString();
+                                   << at->second.toStdString() << " share " << key.toStdString();
             };
             for (const char *name : {"btnBatch", "btnOption", "btnHelp"})
                 take(form.findChild<TTeButton *>(name)->Caption());

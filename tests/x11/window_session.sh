@@ -123,16 +123,17 @@ to_tray() {
     xdotool key t
     eventually "! mapped $window" || fail "$1: Minimize to Tray leaves the window shown"
 }
+# from_tray WHEN [CLICKS]: a double click (or CLICKS) on the tray icon.
 from_tray() {
-    local icon="" w
+    local icon="" w clicks=${2:-2}
     for w in $(xdotool search --pid "$quillon"); do
         [ "$w" = "$window" ] && continue
         mapped "$w" && { icon=$w; break; }
     done
     [ -n "$icon" ] || fail "$1: no tray icon is shown"
     eval "$(xdotool getwindowgeometry --shell "$icon")"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 80 1
-    eventually "mapped $window" || fail "$1: a double click on the tray icon does not bring the window back"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat "$clicks" --delay 80 1
+    eventually "mapped $window" || fail "$1: $clicks click(s) on the tray icon do not bring the window back"
     xprop -id "$window" WM_STATE | grep -q "window state: Normal" || fail "$1: the window is back but iconic"
 }
 
@@ -177,15 +178,7 @@ xdotool key Return
 eventually "! mapped $box" || fail "the message box did not close"
 sleep 0.5
 ended && fail "closing a message box while the window is in the tray ended the program"
-icon=""
-for w in $(xdotool search --pid "$quillon"); do
-    [ "$w" = "$window" ] && continue
-    mapped "$w" && { icon=$w; break; }
-done
-[ -n "$icon" ] || fail "after the message box no tray icon is shown"
-eval "$(xdotool getwindowgeometry --shell "$icon")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-eventually "mapped $window" || fail "a click on the tray icon does not bring the window back"
+from_tray "after the message box" 1
 
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 eventually "focused $window" || fail "back from the tray after the box, the window does not take the keyboard"

@@ -957,7 +957,7 @@ void TTeForm::StartKeyboardDrag(bool size)
         return;
     KeyboardDrag = size ? KeyboardSizing : KeyboardMoving;
     KeyboardEdge = size ? FrameNone : FrameCaption; // sizing: the first arrow picks the edge
-    KeyboardStart = DragStart = Window.geometry();
+    KeyboardStart = Window.geometry();
     KeyboardOffset = {};
     Window.grabKeyboard();
     Window.setCursor(Qt::SizeAllCursor);
@@ -987,8 +987,8 @@ bool TTeForm::KeyboardDragKey(QKeyEvent *event)
     else if (KeyboardEdge == FrameTop || KeyboardEdge == FrameBottom)
         by.setX(0);
     KeyboardOffset += by;
-    const QPoint anchor = DragStart.center();
-    const QRect bounds = DraggedBounds(KeyboardEdge, DragStart, anchor, anchor + KeyboardOffset);
+    const QPoint anchor = KeyboardStart.center();
+    const QRect bounds = DraggedBounds(KeyboardEdge, KeyboardStart, anchor, anchor + KeyboardOffset);
     if (bounds != Window.geometry())
         Window.setGeometry(bounds);
     return true;
