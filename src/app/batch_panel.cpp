@@ -231,16 +231,14 @@ bool TBatchPanel::eventFilter(QObject *watched, QEvent *event)
         }
         // The menu from the keyboard: Shift+F10 and the Menu key.
         if ((key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) || key->key() == Qt::Key_Menu) {
+            TakeRowForMenu(lvFiles->currentIndex());
             ShowListMenu(CurrentRowPoint().value_or(lvFiles->viewport()->mapToGlobal(QPoint(10, 10))));
             return true;
         }
     } else if (watched == lvFiles->viewport() && event->type() == QEvent::ContextMenu) {
         const auto *menu = static_cast<QContextMenuEvent *>(event);
-        if (menu->reason() == QContextMenuEvent::Mouse) {
-            const QModelIndex at = lvFiles->indexAt(menu->pos());
-            if (at.isValid() && !lvFiles->selectionModel()->isRowSelected(at.row(), {}))
-                lvFiles->setCurrentIndex(at);
-        }
+        TakeRowForMenu(menu->reason() == QContextMenuEvent::Mouse ? lvFiles->indexAt(menu->pos())
+                                                                  : lvFiles->currentIndex());
         ShowListMenu(menu->reason() == QContextMenuEvent::Mouse ? menu->globalPos()
                                                                 : CurrentRowPoint().value_or(menu->globalPos()));
         return true;
@@ -281,6 +279,14 @@ void TBatchPanel::SetBatchButtons(bool running, TTeButton *alongside)
     btnStopConvert->setEnabled(running);
     if (running)
         LastRunningRow = -1;
+}
+
+void TBatchPanel::TakeRowForMenu(const QModelIndex &at)
+{
+    // The row the menu is opened on is what it acts on: selected, unless it
+    // is one of a selection already.
+    if (at.isValid() && !lvFiles->selectionModel()->isRowSelected(at.row(), {}))
+        lvFiles->setCurrentIndex(at);
 }
 
 std::optional<QPoint> TBatchPanel::CurrentRowPoint() const

@@ -89,6 +89,7 @@ private:
     // The middle of the current row on the screen, where the keyboard's
     // menu opens; none when no row is current.
     std::optional<QPoint> CurrentRowPoint() const;
+    void TakeRowForMenu(const QModelIndex &at);
     std::unique_ptr<TTePopupMenu> ListMenu; // kept until the next one
     bool RemeasureAll = false; // rows went: the widest may be gone too
     int LastRunningRow = -1;   // the row FollowRunningRow was given last

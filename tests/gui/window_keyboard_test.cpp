@@ -116,12 +116,15 @@ TEST_F(Window, TheJobListHasAMenuFromTheKeyboard)
     EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 100);
 
     list()->setFocus();
-    list()->setCurrentIndex(list()->model()->index(0, 0));
+    // The row the keyboard is on, not selected: the menu takes it.
+    list()->selectionModel()->clearSelection();
+    list()->selectionModel()->setCurrentIndex(list()->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     // The menu tracks in a loop of its own: it is read, and answered, from a
     // timer.
     for (int key : {int(Qt::Key_F10), int(Qt::Key_Menu)}) {
         std::vector<std::string> captions;
         QKeySequence removeKey;
+        bool openEnabled = false;
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             TTePopupMenu *shown = TTePopupMenu::Shown();
@@ -131,6 +134,7 @@ TEST_F(Window, TheJobListHasAMenuFromTheKeyboard)
             for (int i = 0; i < items.Count(); ++i)
                 captions.push_back(items.Item(i)->Caption.toStdString());
             removeKey = items.Item(3)->ShortCut;
+            openEnabled = items.Item(0)->Enabled;
             if (key == Qt::Key_Menu)
                 items.Item(4)->Click(); // runs once the menu has gone
             EndPopupMenus();
@@ -142,6 +146,7 @@ TEST_F(Window, TheJobListHasAMenuFromTheKeyboard)
                                                       "Remove Rows That &Failed"}))
             << key;
         EXPECT_EQ(removeKey, QKeySequence(Qt::Key_Delete));
+        EXPECT_TRUE(openEnabled) << "the current row is what the menu acts on";
     }
     ASSERT_TRUE(PumpUntil([&] { return form->Eng().Jobs.Count() == 2; }, 2000));
     EXPECT_EQ(progress(), (std::vector<std::string>{"Done", ""}));
