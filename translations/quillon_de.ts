@@ -442,6 +442,78 @@ Lauf kann gelingen); 128 + Nummer des Signals nach einer Unterbrechung
 <context>
     <name>Dialogs</name>
     <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>Files of &amp;type:</source>
+        <translation>Datei&amp;typ:</translation>
+    </message>
+    <message>
+        <source>Save as &amp;type:</source>
+        <translation>Datei&amp;typ:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Look in: %1</source>
+        <translation>Suchen in: %1</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Check the file name and try again.</source>
+        <translation>%1
+Datei nicht gefunden.
+Überprüfen Sie den Dateinamen, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1
+Path does not exist.
+Check the path and try again.</source>
+        <translation>%1
+Der Pfad existiert nicht.
+Überprüfen Sie den Pfad, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Please specify a directory</source>
         <translation>Bitte wählen Sie einen Ordner aus</translation>
     </message>

@@ -444,6 +444,78 @@ peut réussir) ; 128 + le numéro du signal en cas d&apos;interruption (130 Ctrl
 <context>
     <name>Dialogs</name>
     <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Modifié le</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Files of &amp;type:</source>
+        <translation>&amp;Type de fichier :</translation>
+    </message>
+    <message>
+        <source>Save as &amp;type:</source>
+        <translation>&amp;Type de fichier :</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Look in: %1</source>
+        <translation>Regarder dans : %1</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Check the file name and try again.</source>
+        <translation>%1
+Fichier introuvable.
+Vérifiez le nom du fichier et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1
+Path does not exist.
+Check the path and try again.</source>
+        <translation>%1
+Le chemin d'accès n'existe pas.
+Vérifiez le chemin et réessayez.</translation>
+    </message>
+    <message>
         <source>Please specify a directory</source>
         <translation>Veuillez choisir un dossier</translation>
     </message>

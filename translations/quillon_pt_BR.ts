@@ -440,6 +440,78 @@ interrompido (130 Ctrl+C, 143 SIGTERM).
 <context>
     <name>Dialogs</name>
     <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Arquivo %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome do arquivo:</translation>
+    </message>
+    <message>
+        <source>Files of &amp;type:</source>
+        <translation>&amp;Tipo de arquivo:</translation>
+    </message>
+    <message>
+        <source>Save as &amp;type:</source>
+        <translation>Salvar como &amp;tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Look in: %1</source>
+        <translation>Examinar: %1</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Check the file name and try again.</source>
+        <translation>%1
+Arquivo não encontrado.
+Verifique o nome do arquivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1
+Path does not exist.
+Check the path and try again.</source>
+        <translation>%1
+O caminho não existe.
+Verifique o caminho e tente novamente.</translation>
+    </message>
+    <message>
         <source>Please specify a directory</source>
         <translation>Especifique uma pasta</translation>
     </message>

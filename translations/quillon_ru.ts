@@ -440,6 +440,78 @@ Ctrl+C (или SIGTERM, SIGHUP) останавливает пакет, как к
 <context>
     <name>Dialogs</name>
     <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Файл %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Имя файла:</translation>
+    </message>
+    <message>
+        <source>Files of &amp;type:</source>
+        <translation>&amp;Тип файлов:</translation>
+    </message>
+    <message>
+        <source>Save as &amp;type:</source>
+        <translation>&amp;Тип файла:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Look in: %1</source>
+        <translation>Папка: %1</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Check the file name and try again.</source>
+        <translation>%1
+Файл не найден.
+Проверьте имя файла и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1
+Path does not exist.
+Check the path and try again.</source>
+        <translation>%1
+Путь не существует.
+Проверьте путь и повторите попытку.</translation>
+    </message>
+    <message>
         <source>Please specify a directory</source>
         <translation>Укажите папку</translation>
     </message>

@@ -423,6 +423,78 @@ Ctrl+C（或 SIGTERM、SIGHUP）会像“停止”按钮一样停止批处理；
 <context>
     <name>Dialogs</name>
     <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1 文件</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件列表</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>文件名(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Files of &amp;type:</source>
+        <translation>文件类型(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Save as &amp;type:</source>
+        <translation>保存类型(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Look in: %1</source>
+        <translation>查找范围: %1</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Check the file name and try again.</source>
+        <translation>%1
+找不到文件。
+请检查文件名后重试。</translation>
+    </message>
+    <message>
+        <source>%1
+Path does not exist.
+Check the path and try again.</source>
+        <translation>%1
+路径不存在。
+请检查路径后重试。</translation>
+    </message>
+    <message>
         <source>Please specify a directory</source>
         <translation>请指定一个文件夹</translation>
     </message>

@@ -1,31 +1,30 @@
 #pragma once
-// The open and save dialogs the window asks for files with.
+// The types of file the window's open and save dialogs offer.
 
-#include <QFileDialog>
-#include <QString>
-#include <QStringList>
+#include "dialogs/te_file_dialog.h"
+
+#include <iterator>
+#include <vector>
 
 namespace quillon {
 
-class TteCustomThemeLink;
-
-// The Add File dialog's filter: description and patterns, in order.
+// A type of file: description and patterns, untranslated.
 struct FileFilter {
     const char *Description;
     const char *Patterns;
 };
+// The Add File dialog's types, in order.
 extern const FileFilter AddFileFilters[8];
-// "File List(*.lst)", for the list dialogs.
-extern const char *const ListFileFilter;
-// The toolkit's form of a filter: the description, then its patterns in brackets.
-QString QtFilter(const FileFilter &f);
+// "File List(*.lst)", the list dialogs' one type.
+extern const FileFilter ListFileFilter;
+// Theme → Other…: visual styles and themes, then every file.
+extern const FileFilter ThemeFileFilters[2];
 
-// The standard open and save dialogs, in the toolkit's own form so that they
-// look alike everywhere, in a skinned window of the program's (themeLink:
-// the theme its frame is drawn with; none: the current one). Answers the chosen files; empty when cancelled.
-// chosenFilter: the filter chosen last time, and afterwards this time's.
-QStringList AskForFiles(QWidget *parent, const char *name, const QString &title, QFileDialog::FileMode mode,
-                        QFileDialog::AcceptMode accept, const QStringList &filters, const QString &proposed,
-                        QString *chosenFilter = nullptr, TteCustomThemeLink *themeLink = nullptr);
+// The types as the dialog shows them, translated.
+std::vector<TteFileFilter> TranslatedFilters(const FileFilter *filters, size_t count);
+template <size_t N> std::vector<TteFileFilter> TranslatedFilters(const FileFilter (&filters)[N])
+{
+    return TranslatedFilters(filters, N);
+}
 
 } // namespace quillon

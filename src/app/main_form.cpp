@@ -445,14 +445,18 @@ void TfrmMain::btnAddFileClick()
 {
     if (Engine_->Adder.Busy())
         return;
-    QStringList filters;
-    for (const FileFilter &f : AddFileFilters)
-        filters << QtFilter(f);
-    const QStringList files =
-        AskForFiles(this, "AddFileDialog", QTr("Window", "Add video file to batch convert to Flash"),
-                    QFileDialog::ExistingFiles, QFileDialog::AcceptOpen, filters, " ", &AddFileFilter, ThemeLink.get());
+    TTeOpenDialog dialog(/*multiSelect=*/true, /*fileMustExist=*/true);
+    dialog.setObjectName("AddFileDialog");
+    dialog.Title = QTr("Window", "Add video file to batch convert to Flash");
+    dialog.Filters = TranslatedFilters(AddFileFilters);
+    dialog.FilterIndex = AddFileFilterIndex; // "Supported Files" at first, then the type chosen last
+    dialog.FileName = " ";
+    dialog.ThemeLink = ThemeLink.get();
+    if (!dialog.Execute())
+        return;
+    AddFileFilterIndex = dialog.FilterIndex;
     std::vector<AddItem> items;
-    for (const QString &file : files)
+    for (const QString &file : dialog.Files)
         if (FileExists(file.toStdString()))
             items.push_back({file.toStdString(), AddKind::Source});
     if (!items.empty())
@@ -464,21 +468,26 @@ void TfrmMain::btnLoadListClick()
     if (Engine_->Adder.Busy())
         return;
     // The file need not exist: a name that names nothing loads nothing.
-    const QStringList files =
-        AskForFiles(this, "LoadListDialog", QTr("Window", "Load file file list"), QFileDialog::AnyFile,
-                    QFileDialog::AcceptOpen, {QTr("Window", ListFileFilter)}, QString(), nullptr, ThemeLink.get());
-    if (!files.isEmpty())
-        Add({{files.front().toStdString(), AddKind::ListFile}});
+    TTeOpenDialog dialog(/*multiSelect=*/false, /*fileMustExist=*/false);
+    dialog.setObjectName("LoadListDialog");
+    dialog.Title = QTr("Window", "Load file file list");
+    dialog.Filters = TranslatedFilters(&ListFileFilter, 1);
+    dialog.ThemeLink = ThemeLink.get();
+    if (dialog.Execute())
+        Add({{dialog.Files.front().toStdString(), AddKind::ListFile}});
 }
 
 void TfrmMain::btnSaveListClick()
 {
-    const QStringList files = AskForFiles(this, "SaveListDialog", QTr("Window", "Save file list"), QFileDialog::AnyFile,
-                                          QFileDialog::AcceptSave, {QTr("Window", ListFileFilter)}, "Quillon.lst",
-                                          nullptr, ThemeLink.get());
-    if (files.isEmpty())
+    TTeSaveDialog dialog;
+    dialog.setObjectName("SaveListDialog");
+    dialog.Title = QTr("Window", "Save file list");
+    dialog.Filters = TranslatedFilters(&ListFileFilter, 1);
+    dialog.FileName = "Quillon.lst";
+    dialog.ThemeLink = ThemeLink.get();
+    if (!dialog.Execute())
         return;
-    const std::string path = files.front().toStdString();
+    const std::string path = dialog.Files.front().toStdString();
     if (ListWouldReplaceASource(path, Engine_->Jobs.SourcePaths())) {
         MsgBox(Arg(Tr("Window", "The list is not saved over one of its videos: %1"), {path}));
         return;

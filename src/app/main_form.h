@@ -166,7 +166,7 @@ private:
     bool ExtractWhenRead = false; // Extract pressed while sources were being read
     int AdmissionRead = 0, AdmissionTotal = 0;
     void ShowAdmission();
-    QString AddFileFilter;       // the filter last chosen in the Add File dialog
+    int AddFileFilterIndex = 0;  // the type last chosen in the Add File dialog
 
     // The navigation strip's controls, by the names the rest of the program
     // knows them by, and the two panels.

@@ -101,11 +101,12 @@ void TThemeChoice::cbThemeChange(int index)
         Apply(index);
         return;
     }
-    const QStringList chosen =
-        AskForFiles(cbTheme->window(), "ThemeFileDialog", QTr("Window", "Choose a theme"), QFileDialog::ExistingFile,
-                    QFileDialog::AcceptOpen,
-                    {QTr("Window", "Visual styles and themes (*.msstyles *.theme)"), QTr("Window", "All files (*)")},
-                    QString(), nullptr, &ThemeLink);
+    TTeOpenDialog dialog(/*multiSelect=*/false, /*fileMustExist=*/true);
+    dialog.setObjectName("ThemeFileDialog");
+    dialog.Title = QTr("Window", "Choose a theme");
+    dialog.Filters = TranslatedFilters(ThemeFileFilters);
+    dialog.ThemeLink = &ThemeLink;
+    const QStringList chosen = dialog.Execute() ? dialog.Files : QStringList();
     if (!chosen.isEmpty() && Apply(ThemeOther, chosen.front().toStdString()))
         return;
     if (!chosen.isEmpty())

@@ -1,5 +1,7 @@
 #include "dialogs/te_shell_tree.h"
 
+#include "dialogs/te_shell_images.h"
+
 #include "platform/trash.h"
 
 #include "platform/translation.h"
@@ -34,23 +36,6 @@ QDir::Filters folderFilter(bool hidden)
 }
 
 bool hasSubfolder(const QString &path, bool hidden) { return QDirIterator(path, folderFilter(hidden)).hasNext(); }
-
-// Our folder picture: 16 x 16, clear where magenta.
-const QImage &folderPicture()
-{
-    static const QImage picture = [] {
-        QImage image(16, 16, QImage::Format_RGB32);
-        image.fill(QColor(255, 0, 255));
-        QPainter p(&image);
-        p.setPen(QColor(176, 128, 24));
-        p.setBrush(QColor(240, 196, 80));
-        p.drawRect(1, 3, 6, 2);
-        p.drawRect(1, 4, 13, 9);
-        p.fillRect(QRect(2, 6, 12, 7), QColor(250, 214, 110));
-        return image;
-    }();
-    return picture;
-}
 
 int depthOf(const QModelIndex &index)
 {
@@ -293,7 +278,7 @@ void TTeShellTreeView::PaintFace(TteCanvas &canvas) const
 
 int TTeShellTreeView::RowIndent(const QModelIndex &index) const { return depthOf(index) * Indent + IconRoom; }
 
-void TTeShellTreeView::PaintBranch(TteCanvas &canvas, QRect area, const QModelIndex &index, QColor ink) const
+void TTeShellTreeView::PaintBranch(TteCanvas &canvas, QRect area, const QModelIndex &index, QColor) const
 {
     const int depth = depthOf(index);
     const int middle = area.top() + area.height() / 2;
@@ -301,14 +286,16 @@ void TTeShellTreeView::PaintBranch(TteCanvas &canvas, QRect area, const QModelIn
     if (depth > 0 && Model->hasChildren(index)) {
         const QRect box(area.left() + (depth - 1) * Indent + (Indent - MarkSize) / 2, middle - MarkSize / 2, MarkSize,
                         MarkSize);
+        // The box keeps the list's colours on a selected row too, whose
+        // ink is meant for the selection's colour, not the box's.
         canvas.FillRect(box, ToQColor(Color));
         canvas.FrameRect(box, ThemeSysColor(Binding.Theme(), clBtnShadow));
-        canvas.FillRect(QRect(box.left() + 2, middle, MarkSize - 4, 1), ink);
+        canvas.FillRect(QRect(box.left() + 2, middle, MarkSize - 4, 1), FontColor);
         if (!isExpanded(index))
-            canvas.FillRect(QRect(box.left() + MarkSize / 2, box.top() + 2, 1, MarkSize - 4), ink);
+            canvas.FillRect(QRect(box.left() + MarkSize / 2, box.top() + 2, 1, MarkSize - 4), FontColor);
     }
     TteBitmap picture;
-    picture.Assign(folderPicture());
+    picture.Assign(FolderPicture());
     picture.MarkTransparentColor(0xFF00FF);
     picture.Draw(canvas, area.left() + depth * Indent, middle - 8);
 }

@@ -274,3 +274,29 @@ TEST(TTeDirectoryDialog, ButtonsAreAsWideAsTheirCaptionsNeed)
     EXPECT_FALSE(dialog.Execute());
     QCoreApplication::removeTranslator(&german);
 }
+
+// The expand mark of the selected row: drawn in the selection's text
+// colour it vanished into its own box, which keeps the list's colour.
+TEST(TTeShellTreeView, TheSelectedRowShowsItsExpandMark)
+{
+    EmbeddedThemeCurrent theme;
+    ScratchDir dir;
+    fs::create_directories(dir.file("folder/inner"));
+    TTeShellTreeView tree;
+    tree.resize(300, 400);
+    tree.show();
+    QApplication::setActiveWindow(&tree);
+    tree.setFocus();
+    tree.SelectPath(QString::fromStdString(dir.file("folder")));
+    ASSERT_NE(tree.FaceOf(tree.currentIndex()), lfNormal);
+    int depth = 0;
+    for (QModelIndex i = tree.currentIndex().parent(); i.isValid(); i = i.parent())
+        ++depth;
+    tree.scrollTo(tree.currentIndex());
+    const QRect row = tree.visualRect(tree.currentIndex());
+    const QImage shot = tree.viewport()->grab().toImage();
+    const int left = tree.Header().sectionViewportPosition(0) + (depth - 1) * 19 + 5, middle = row.top() + row.height() / 2;
+    // The mark's bar against the box's inside above it (left of the plus's
+    // upright).
+    EXPECT_NE(shot.pixel(left + 2, middle), shot.pixel(left + 2, middle - 2)) << "the mark is blank";
+}

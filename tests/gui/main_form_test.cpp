@@ -27,7 +27,6 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMimeData>
@@ -289,19 +288,18 @@ TEST_F(Window, TheAddFileDialog)
         if (!dialog || seen)
             return;
         seen = true;
-        EXPECT_EQ(dialog->windowTitle(), "Add video file to batch convert to Flash");
-        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
-        EXPECT_EQ(dialog->nameFilters().size(), 8);
-        EXPECT_TRUE(dialog->nameFilters()[0].endsWith(" *.mp4 *.mkv *.mka *.webm *.ts *.m2ts *.mts *.flv *.ogv)"));
-        EXPECT_EQ(dialog->nameFilters()[6], "3GP Files(*.3gp;*.3g2) (*.3gp *.3g2)");
-        EXPECT_TRUE(dialog->selectedNameFilter().startsWith("Supported Files ("));
-        EXPECT_TRUE(dialog->nameFilters()[3].contains("*m4v"));
-        dialog->setDirectory(QString::fromStdString(sources.path().string()));
-        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->text(), " "); // the proposed name is a single blank
-        name->setText("\"a.mp4\" \"b.mov\"");
-        QMetaObject::invokeMethod(dialog, "accept");
+        EXPECT_EQ(dialog->window()->windowTitle(), "Add video file to batch convert to Flash");
+        EXPECT_EQ(dialog->teFiles->selectionMode(), QAbstractItemView::ExtendedSelection) << "several files at once";
+        ASSERT_EQ(dialog->Filters().size(), 8u);
+        EXPECT_TRUE(dialog->Filters()[0].Patterns.endsWith(";*.mp4;*.mkv;*.mka;*.webm;*.ts;*.m2ts;*.mts;*.flv;*.ogv"));
+        EXPECT_EQ(dialog->Filters()[6].Description, "3GP Files(*.3gp;*.3g2)");
+        EXPECT_EQ(dialog->Filters()[6].Patterns, "*.3gp;*.3g2");
+        EXPECT_EQ(dialog->cbFileType->Text(), "Supported Files");
+        EXPECT_TRUE(dialog->Filters()[3].Patterns.contains("*m4v"));
+        dialog->SetDirectory(QString::fromStdString(sources.path().string()));
+        EXPECT_EQ(dialog->edtFileName->text(), " "); // the proposed name is a single blank
+        dialog->edtFileName->setText("\"a.mp4\" \"b.mov\"");
+        dialog->Accept();
     });
     poll.start(20);
     click("btnAddFile");
@@ -313,9 +311,9 @@ TEST_F(Window, TheAddFileDialog)
         auto *dialog = OpenFileDialog();
         if (!dialog)
             return;
-        dialog->selectNameFilter(dialog->nameFilters()[2]);
-        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(QString::fromStdString(mkv));
-        QMetaObject::invokeMethod(dialog, "accept");
+        dialog->cbFileType->SetItemIndex(2); // AVI files only
+        dialog->edtFileName->setText(QString::fromStdString(mkv));
+        dialog->Accept();
     });
     click("btnAddFile");
     ASSERT_EQ(form->Eng().Jobs.Count(), 3);
@@ -331,10 +329,10 @@ void answerFileDialog(QTimer &poll, const QString &dir, const QString &typed, QS
         if (!dialog)
             return;
         poll.stop();
-        *title = dialog->windowTitle();
-        dialog->setDirectory(dir);
-        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(typed);
-        QMetaObject::invokeMethod(dialog, "accept");
+        *title = dialog->window()->windowTitle();
+        dialog->SetDirectory(dir);
+        dialog->edtFileName->setText(typed);
+        dialog->Accept();
     });
     poll.start(20);
 }

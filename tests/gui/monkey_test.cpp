@@ -9,13 +9,13 @@
 // there could rename, move or delete the machine's own folders.
 
 #include "app/main_form.h"
+#include "dialogs/te_file_dialog.h"
 #include "skin/frame/te_forms.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -126,6 +126,8 @@ TEST(Monkey, RandomInputWhileABatchRunsNeverHangsNorCrashes)
     std::printf("seed %lu, %lu inputs\n", seed, count);
     ScratchDir programDir, out, sources, home;
     ScopedEnv homeEnv("HOME", home.path().string()); // whatever is made or trashed stays here
+    const fs::path workedIn = fs::current_path();
+    fs::current_path(sources.path()); // where the open and save dialogs start
     fs::create_symlink(ProgramDir() + "videoenc.dll", programDir.file("videoenc.dll"));
     std::vector<std::string> clips;
     for (const char *name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4"}) {
@@ -143,15 +145,24 @@ TEST(Monkey, RandomInputWhileABatchRunsNeverHangsNorCrashes)
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     static const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up,
                                    Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Delete, Qt::Key_PageDown};
-    unsigned long sent = 0, whileOpen = 0, restores = 0;
+    unsigned long sent = 0, whileOpen = 0, restores = 0, fileDialogs = 0;
     QTimer storm;
     QObject::connect(&storm, &QTimer::timeout, [&] {
-        // Dialogs that work on the machine's files are closed, not played with.
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            if (dialog->findChild<QFileDialog *>() || dialog->objectName() == "DirectoryDialog") {
+        // The open and save dialogs are played with inside the folder they
+        // open on (the sources'): their folder tree, which reaches the
+        // whole machine and renames and trashes folders, is taken out of
+        // reach, and nothing typed can name a folder above (no "/" is
+        // typed, no Backspace sent). The folder dialog is closed.
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            if (auto *files = dialog->findChild<TTeFilePanel *>(); files && files->teFolders->isEnabled()) {
+                files->teFolders->setEnabled(false);
+                ++fileDialogs;
+            }
+            if (dialog->objectName() == "DirectoryDialog") {
                 dialog->reject();
                 return;
             }
+        }
         // The last inputs may have opened a box (Help with no browser says
         // so): it is answered before the storm ends, or its loop, nested in
         // the wait below, would never return.
@@ -234,7 +245,8 @@ TEST(Monkey, RandomInputWhileABatchRunsNeverHangsNorCrashes)
         form->Eng().Batch.btnStopConvertClick();
     PumpUntil([&] { return !form->Eng().Batch.ConverterActive(); }, 10000);
     form.reset();
+    fs::current_path(workedIn);
     std::printf("seed %lu: %lu inputs sent, %lu of them while the window was shown; %d closes asked for, %lu "
-                "restores\n",
-                seed, sent, whileOpen, keepOpen.Closes, restores);
+                "restores, %lu file dialogs played with\n",
+                seed, sent, whileOpen, keepOpen.Closes, restores, fileDialogs);
 }

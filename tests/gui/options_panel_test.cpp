@@ -13,7 +13,6 @@
 #include "theme/te_engine.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>

@@ -6,6 +6,8 @@
 #include "app/main_form.h"
 #include "support/test_support.h"
 
+#include "dialogs/te_file_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "skin/controls/te_label.h"
@@ -13,7 +15,6 @@
 #include "skin/frame/te_message.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -47,10 +48,10 @@ private:
 };
 
 // The file dialog open now, inside the skinned window that holds it.
-inline QFileDialog *OpenFileDialog()
+inline TTeFilePanel *OpenFileDialog()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    return modal ? modal->findChild<QFileDialog *>() : nullptr;
+    return modal ? modal->findChild<TTeFilePanel *>() : nullptr;
 }
 
 // A program directory of its own for each window: the converter beside it,

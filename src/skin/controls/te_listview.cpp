@@ -295,9 +295,10 @@ void TTeListView::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
             if (column == 0)
                 cell.setLeft(cell.left() + indent);
             QRect room = cell.adjusted(isHeaderHidden() ? 2 : 6, 0, -4, 0);
-            const QString text = model()->index(index.row(), column, index.parent()).data().toString();
-            canvas.DrawText(text, room,
-                            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX |
+            const QModelIndex cellIndex = model()->index(index.row(), column, index.parent());
+            const bool right = cellIndex.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+            canvas.DrawText(cellIndex.data().toString(), room,
+                            (right ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX |
                                 (column == PathColumn ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS),
                             ink);
         }
