@@ -97,6 +97,7 @@ TTeButton *MakeButton(QWidget *parent, const ButtonSpec &spec, std::function<voi
     b->setToolTip(QTr("Window", spec.Hint));
     b->Images = &WindowImages();
     b->ImageIndex = spec.Image;
+    b->ImageInk = qRgb(58, 68, 82); // the ink the pictures' lines are drawn in (themegen's)
     b->setGeometry(spec.Place);
     b->OnClick = std::move(onClick);
     return b;

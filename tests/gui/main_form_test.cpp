@@ -145,6 +145,15 @@ TEST(ProgramImageList, PicturesForTheIndicesTheWindowUses)
             EXPECT_GT(painted(images[i]), 20) << i;
         else
             EXPECT_EQ(painted(images[i]), 0) << i;
+        // Round edges are soft in alpha, not blended onto one face: on a
+        // dark face they showed a light fringe.
+        bool soft = false;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                soft = soft || (qAlpha(images[i].pixel(x, y)) != 0 && qAlpha(images[i].pixel(x, y)) != 255);
+        if (i == 1 || i == 3 || i == 17) { // the gear, the help disc, the triangle
+            EXPECT_TRUE(soft) << i;
+        }
     }
 }
 

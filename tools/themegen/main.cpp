@@ -552,20 +552,9 @@ std::unique_ptr<TteBitmap> drawImageList()
             },
             Green);
     }
-    // Straight alpha to the image list's form: opaque pixels, magenta where clear.
-    for (int y = 0; y < s.bitmap->Height(); ++y)
-        for (int x = 0; x < s.bitmap->Width(); ++x) {
-            const uint32_t p = s.bitmap->Pixel(x, y);
-            const uint32_t a = p >> 24;
-            if (a == 0) {
-                s.bitmap->SetPixel(x, y, 0xFFFF00FF);
-                continue;
-            }
-            // Edges are blended onto the button face they will stand on.
-            auto mix = [a](uint32_t c, uint32_t face) { return (c * a + face * (255 - a)) / 255; };
-            s.bitmap->SetPixel(
-                x, y, 0xFF000000u | mix(p >> 16 & 0xFF, 243) << 16 | mix(p >> 8 & 0xFF, 245) << 8 | mix(p & 0xFF, 248));
-        }
+    // Straight alpha, so the edges blend onto whatever face the button
+    // has (blended here onto the light face, they showed a light fringe on
+    // a dark one); clear pixels are magenta with no alpha.
     return std::move(s.bitmap);
 }
 

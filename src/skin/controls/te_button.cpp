@@ -130,23 +130,34 @@ void TTeButton::PrepareGlyph(TteBitmap &out) const
         out.SetSize(0, 0);
         return;
     }
+    // A picture with edges of partial alpha keeps them: drawn blended, not
+    // keyed, it shows no fringe of the face it was drawn on.
+    bool blended = false;
+    for (int y = 0; y < source.height() && !blended; ++y)
+        for (int x = 0; x < source.width() && !blended; ++x)
+            blended = qAlpha(source.pixel(x, y)) != 0 && qAlpha(source.pixel(x, y)) != 255;
+    QColor caption;
+    StateFont(caption);
     out.SetSize(source.width(), source.height());
-    out.Fill(TE_TRANSPARENT_KEY);
-    out.HasTransparentMarks = true;
-    out.HasAlpha = false;
+    out.Fill(blended ? 0 : TE_TRANSPARENT_KEY);
+    out.HasTransparentMarks = !blended;
+    out.HasAlpha = blended;
     const bool singleCell = Glyph.IsEmpty() || NumGlyphs <= 1;
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x) {
-            const uint32_t p = source.pixel(x, y);
-            if ((p & 0xFFFFFF) == clear)
+            uint32_t p = source.pixel(x, y);
+            const uint32_t alpha = blended ? p & 0xFF000000u : 0xFF000000u;
+            if ((p & 0xFFFFFF) == clear || alpha == 0)
                 continue;
-            uint32_t shown = p | 0xFF000000u;
+            if (ImageInk && Glyph.IsEmpty() && (p & 0xFFFFFF) == (ImageInk & 0xFFFFFF))
+                p = caption.rgb();
+            uint32_t shown = (p & 0xFFFFFF) | alpha;
             if (BlackAndWhiteGlyph && !MouseInControl) {
                 const int grey = int(std::lrint(PixelLightness(p) * 255));
-                shown = 0xFF000000u | uint32_t(grey) * 0x010101u;
+                shown = alpha | uint32_t(grey) * 0x010101u;
             } else if (singleCell && !isEnabled()) {
                 const int grey = int(std::lrint(PixelLightness(p) * 50)) + 160;
-                shown = 0xFF000000u | uint32_t(grey) * 0x010101u;
+                shown = alpha | uint32_t(grey) * 0x010101u;
             }
             out.SetPixel(x, y, shown);
         }

@@ -53,8 +53,14 @@ public:
     TTeFontOptions FontOptions;
     TteBitmap Glyph; // cells side by side
     int NumGlyphs = 1;
+    // Pictures with straight alpha (or magenta where clear): their edges
+    // blend onto whatever face the theme gives the button.
     const TTeImageList *Images = nullptr;
     int ImageIndex = -1;
+    // Pixels of this colour in an image-list picture are drawn in the
+    // caption's colour, so its lines keep their contrast on a dark face too
+    // (0: none).
+    QRgb ImageInk = 0;
     int Spacing = 4;
     TTeButtonLayout Layout = blGlyphLeft;
     int ModalResult = 0;

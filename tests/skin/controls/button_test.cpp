@@ -92,6 +92,29 @@ TEST(TTeButton, GlyphLooks)
     EXPECT_EQ(glyph.Pixel(2, 0), 0xFFD2D2D2u);
 }
 
+// A picture with soft edges keeps its alpha, so it blends onto whatever
+// face the button has; its ink takes the caption's colour.
+TEST(TTeButton, SoftEdgesKeepTheirAlphaAndTheInkFollowsTheCaption)
+{
+    TTeImageList images(1, QImage(3, 1, QImage::Format_ARGB32));
+    images[0].setPixel(0, 0, 0x00FF00FF); // clear
+    images[0].setPixel(1, 0, 0x80FF0000); // a half-covered red edge
+    images[0].setPixel(2, 0, 0xFF3A4452); // the ink
+    TTeButton button;
+    button.Images = &images;
+    button.ImageIndex = 0;
+    button.ImageInk = 0xFF3A4452;
+    QPalette light = button.palette();
+    light.setColor(QPalette::ButtonText, QColor(230, 232, 236)); // a caption on a dark face
+    button.setPalette(light);
+    TteBitmap glyph;
+    button.PrepareGlyph(glyph);
+    EXPECT_TRUE(glyph.HasAlpha);
+    EXPECT_EQ(glyph.Pixel(0, 0) >> 24, 0u);
+    EXPECT_EQ(glyph.Pixel(1, 0), 0x80FF0000u);
+    EXPECT_EQ(glyph.Pixel(2, 0), 0xFFE6E8ECu) << "the ink in the caption's colour";
+}
+
 TEST(TTeButton, MouseSpaceAndAcceleratorClick)
 {
     QWidget window;
