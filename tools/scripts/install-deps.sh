@@ -4,7 +4,7 @@
 #   install-deps.sh        that, and what the tests and benchmarks need (./run-tests)
 set -e
 run="cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n zlib1g-dev libxcb1-dev libxcb-xkb-dev ffmpeg fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei"
-tests="libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream bash-completion shared-mime-info xvfb xauth imagemagick exfat-fuse exfatprogs fusefat dosfstools slurm-wlm munge openbox trayer xdotool x11-utils dbus at-spi2-core python3-pyatspi"
+tests="libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream bash-completion shared-mime-info xvfb xauth imagemagick exfat-fuse exfatprogs fusefat dosfstools slurm-wlm munge openbox trayer xdotool x11-utils dbus at-spi2-core python3-pyatspi weston qt6-wayland"
 packages=$run
 [ "${1:-all}" = run ] || packages="$run $tests"
 missing=""

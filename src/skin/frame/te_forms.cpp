@@ -558,7 +558,7 @@ QRegion TTeForm::BuildWindowRegion() const
     ForPartlyCovered(dark, light, GetClientAreaRect(), [&](int x, int y, int coverage) {
         if (coverage < 128)
             region -= QRect(x, y, 1, 1);
-        else
+        if (coverage > 0) // one not covered at all is simply outside
             EdgePixels.push_back({QPoint(x, y), coverage});
     });
     return region;
@@ -612,6 +612,12 @@ void TTeForm::Attach(QWidget &client)
 {
     Client = &client;
     MarkFrameClient(client);
+    // A window manager that only composites (Wayland) ignores a window's
+    // shape: the rounded corners are cut by clear pixels instead, which the
+    // window can have only when asked for before it is made.
+    SeeThrough = QGuiApplication::platformName().startsWith("wayland") && !Window.testAttribute(Qt::WA_WState_Created);
+    if (SeeThrough)
+        Window.setAttribute(Qt::WA_TranslucentBackground);
     Window.installEventFilter(this);
     // A press on one of the client's controls brings the window to the front
     // as well. Its own watcher: the application's filters see every event
@@ -698,10 +704,12 @@ void TTeForm::PlaceClient()
     if (!Client)
         return;
     Client->setGeometry(FrameOwned ? GetClientAreaRect() : QRect(QPoint(), Window.size()));
-    if (FrameOwned)
-        Window.setMask(BuildWindowRegion());
-    else
+    Shape = FrameOwned ? BuildWindowRegion() : QRegion(QRect(QPoint(), Window.size()));
+    // Seen through, PaintWindow clears what lies outside the shape instead.
+    if (!FrameOwned)
         Window.clearMask();
+    else if (!SeeThrough)
+        Window.setMask(Shape);
     Window.update();
 }
 
@@ -819,17 +827,27 @@ void TTeForm::PaintWindow()
     canvas.SetClipRegion(std::nullopt);
     // The frame's antialiased edges in its own colour, not darkened: the
     // picture was painted over black, and the shape found how much of each
-    // edge pixel the frame covers.
+    // edge pixel the frame covers. Seen through, that is their alpha too.
+    const bool seeThrough = SeeThrough && FrameOwned && Skinned();
+    std::vector<std::pair<QPoint, uint32_t>> edges;
     if (Skinned())
         for (const auto &[at, coverage] : EdgePixels) {
             if (!picture.Rect().contains(at))
                 continue;
             const uint32_t b = picture.Pixel(at.x(), at.y());
-            uint32_t straight = 0xFF000000u;
+            uint32_t straight = seeThrough ? uint32_t(coverage) << 24 : 0xFF000000u;
             for (int shift : {0, 8, 16})
                 straight |= uint32_t(std::min(255, int(b >> shift & 0xFF) * 255 / coverage)) << shift;
-            picture.SetPixel(at.x(), at.y(), straight);
+            edges.push_back({at, straight});
         }
+    if (seeThrough) {
+        picture.HasAlpha = false; // clear, not blended
+        for (const QRect &outside : QRegion(picture.Rect()) - Shape)
+            picture.FillRect(outside, 0);
+        picture.HasAlpha = true;
+    }
+    for (const auto &[at, pixel] : edges)
+        picture.SetPixel(at.x(), at.y(), pixel);
     QPainter painter(&Window);
     picture.ShowOn(painter, 0, 0);
 }

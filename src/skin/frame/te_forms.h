@@ -267,11 +267,11 @@ public:
     int FrameHitTest(QPoint point) const override;
     QRect GetMaximizedRect() const override;
     // The window's shape: the theme's region of the frame (rounded
-    // corners), or the whole rectangle.
-    // The window's shape; it also notes the frame's edge pixels that are
-    // covered only in part (rounded corners), for PaintWindow.
+    // corners), or the whole rectangle. It also notes the frame's edge
+    // pixels that are covered only in part, for PaintWindow; those covered
+    // less than half lie outside the shape.
     QRegion BuildWindowRegion() const;
-    mutable std::vector<std::pair<QPoint, int>> EdgePixels; // and their coverage, 128..254
+    mutable std::vector<std::pair<QPoint, int>> EdgePixels; // and their coverage, 1..254
     // The frame (everything outside the client area) in window coordinates.
     void PaintFrame(TteCanvas &canvas) const;
     // The frame alone over a picture filled with background.
@@ -332,6 +332,10 @@ private:
     std::unique_ptr<TTeItem> SystemMenu; // the last one shown
     bool SystemMenuShown = false;
     bool FrameOwned = false; // the window is frameless and this frame is its frame
+    // Where a shape cannot cut a window (Wayland), the pixels outside it are
+    // clear instead, and the edges' coverage is their alpha.
+    bool SeeThrough = false;
+    QRegion Shape;
     bool Dragging_ = false, Grabbed = false;
     QPoint Anchor;
     QRect DragStart;

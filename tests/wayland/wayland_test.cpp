@@ -1,0 +1,79 @@
+// The window under a Wayland compositor (weston's headless backend, started
+// by weston_session.sh). Skipped on any other platform.
+
+#include "app/main_form.h"
+#include "gui/window_fixture.h"
+#include "skin/frame/te_forms.h"
+#include "skin/frame/te_message.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace quillon;
+using namespace quillon::test;
+
+namespace {
+
+bool onWayland() { return QGuiApplication::platformName().startsWith("wayland"); }
+
+} // namespace
+
+class Wayland : public Window {
+protected:
+    void SetUp() override
+    {
+        if (!onWayland())
+            GTEST_SKIP() << "not a Wayland session";
+        Window::SetUp();
+    }
+};
+
+// A shape cannot cut a window there: the corners outside it are clear
+// pixels instead of black ones, and their edges soft.
+TEST_F(Wayland, TheRoundedCornersAreClear)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(form->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(form->mask().isEmpty()) << "no shape asked for where none is kept";
+    const QImage shot = form->grab().toImage();
+    EXPECT_EQ(qAlpha(shot.pixel(0, 0)), 0) << "the top left corner";
+    EXPECT_EQ(qAlpha(shot.pixel(shot.width() - 1, 0)), 0) << "the top right corner";
+    EXPECT_EQ(qAlpha(shot.pixel(shot.width() / 2, 10)), 255) << "the caption";
+    EXPECT_EQ(qAlpha(shot.pixel(shot.width() / 2, shot.height() / 2)), 255) << "the client";
+    bool soft = false;
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 12; ++y)
+            soft = soft || (qAlpha(shot.pixel(x, y)) > 0 && qAlpha(shot.pixel(x, y)) < 255);
+    EXPECT_TRUE(soft) << "the corner's edge is antialiased";
+}
+
+// A message box and the open dialog come up, skinned, and answer.
+TEST_F(Wayland, AMessageBoxAndTheAddFileDialogAnswer)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // A drop of a file without sound: the box comes up and is answered.
+    const std::string bad = source("text", "bad.avi");
+    drop({bad});
+    ASSERT_TRUE(PumpUntil([&] { return !boxes.Texts.empty(); }, 10000));
+    EXPECT_EQ(boxes.Texts.front(), "Unsupported or bad video file: " + bad + "!");
+    const std::string clip = source("mp4", "a.mp4");
+    QTimer poll;
+    bool seen = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        TTeFilePanel *dialog = OpenFileDialog();
+        if (!dialog || seen)
+            return;
+        seen = true;
+        EXPECT_NE(dialog->window()->findChild<TTeForm *>(), nullptr) << "our frame";
+        dialog->edtFileName->setText(QString::fromStdString(clip));
+        dialog->Accept();
+    });
+    poll.start(20);
+    click("btnAddFile");
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(PumpUntil([&] { return form->Eng().Jobs.Count() == 1; }, 10000));
+}

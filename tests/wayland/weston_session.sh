@@ -1,0 +1,21 @@
+#!/bin/bash
+# Runs the Wayland window tests under weston's headless backend, which this
+# script starts on a private socket.
+#   weston_session.sh BUILD_DIR
+# Skipped (exit 77) when weston or the toolkit's Wayland platform is missing.
+set -u
+build=$(cd "$1" && pwd)
+command -v weston >/dev/null || { echo "SKIPPED: weston is not installed"; exit 77; }
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+    { echo "SKIPPED: the toolkit's Wayland platform (qt6-wayland) is not installed"; exit 77; }
+tmp=$(mktemp -d)
+chmod 700 "$tmp"
+export XDG_RUNTIME_DIR=$tmp WAYLAND_DISPLAY=quillon-test QT_QPA_PLATFORM=wayland
+unset DISPLAY
+weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
+    --idle-time=0 >"$tmp/weston.log" 2>&1 &
+weston_pid=$!
+trap 'kill $weston_pid 2>/dev/null; wait 2>/dev/null; rm -rf "$tmp"' EXIT
+for _ in $(seq 50); do [ -S "$tmp/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+[ -S "$tmp/$WAYLAND_DISPLAY" ] || { cat "$tmp/weston.log" >&2; echo "FAILED: weston did not start" >&2; exit 1; }
+"$build/tests/gui_tests" --gtest_filter='Wayland.*'
