@@ -1,6 +1,7 @@
 #include "app/panel_controls.h"
 
 #include "app/quillon_application.h"
+#include "embedded_theme.h"
 
 #include "platform/translation.h"
 #include "skin/controls/te_button.h"
@@ -97,7 +98,7 @@ TTeButton *MakeButton(QWidget *parent, const ButtonSpec &spec, std::function<voi
     b->setToolTip(QTr("Window", spec.Hint));
     b->Images = &WindowImages();
     b->ImageIndex = spec.Image;
-    b->ImageInk = qRgb(58, 68, 82); // the ink the pictures' lines are drawn in (themegen's)
+    b->ImageInk = ImageListInk;
     b->setGeometry(spec.Place);
     b->OnClick = std::move(onClick);
     return b;

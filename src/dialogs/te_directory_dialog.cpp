@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -108,9 +107,7 @@ bool TTeDirectoryDialog::Execute()
     cancel->setGeometry(PanelSize.width() / 2 + 5, PanelSize.height(), 70, 25);
     // Both as wide as the longer caption needs with its picture ("Abbrechen"
     // is wider than 70 pixels can show), at least 70, and still centred.
-    int width = 70;
-    for (TTeButton *b : {ok, cancel})
-        width = std::max(width, QFontMetrics(b->font()).horizontalAdvance(PlainCaption(b->Caption())) + 16 + 4 + 6);
+    const int width = std::max({70, ok->NeededWidth(), cancel->NeededWidth()});
     ok->setGeometry(PanelSize.width() / 2 - 5 - width, PanelSize.height(), width, 25);
     cancel->setGeometry(PanelSize.width() / 2 + 5, PanelSize.height(), width, 25);
     cancel->Cancel = true;

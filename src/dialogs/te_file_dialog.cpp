@@ -38,6 +38,16 @@ QStringList patternsOf(const TteFileFilter &filter)
 
 QString quoted(const QString &name) { return '"' + name + '"'; }
 
+QString fileNotFound(const QString &name)
+{
+    return QTr("Dialogs", "%1\nFile not found.\nCheck the file name and try again.").arg(name);
+}
+
+QString pathNotFound(const QString &path)
+{
+    return QTr("Dialogs", "%1\nPath does not exist.\nCheck the path and try again.").arg(path);
+}
+
 } // namespace
 
 // ---- The panel
@@ -161,7 +171,9 @@ void TTeFilePanel::Open(const TTeShellItems::Item &item)
         SetDirectory(item.Path);
         return;
     }
-    edtFileName->setText(item.Name);
+    // One of several files chosen: all of them, as the name box names them.
+    if (teFiles->selectionModel()->selectedRows().size() <= 1)
+        edtFileName->setText(item.Name);
     Accept();
 }
 
@@ -195,8 +207,10 @@ bool TTeFilePanel::Accept()
         // Enter on a folder of the list opens it.
         const QModelIndexList rows = teFiles->selectionModel()->selectedRows();
         if (rows.size() == 1)
-            if (const TTeShellItems::Item *item = teFiles->Items().ItemOf(rows.front()); item && item->Folder)
-                Open(*item);
+            if (const TTeShellItems::Item *item = teFiles->Items().ItemOf(rows.front()); item && item->Folder) {
+                const TTeShellItems::Item folder = *item; // showing it reads the list anew
+                Open(folder);
+            }
         return false;
     }
     if (names.size() == 1) {
@@ -207,23 +221,31 @@ bool TTeFilePanel::Accept()
             return false;
         }
         if (name.contains('*') || name.contains('?')) {
-            teFiles->Items().SetPatterns(patternsOf({QString(), name}));
+            // "sub/*.mp4": the folder, then its files that match.
+            const QFileInfo pattern(Resolve(name));
+            if (!pattern.dir().exists()) {
+                Refuse(pathNotFound(pattern.path()));
+                return false;
+            }
+            if (pattern.path() != Directory())
+                SetDirectory(pattern.path());
+            teFiles->Items().SetPatterns(patternsOf({QString(), pattern.fileName()}));
             return false;
         }
     }
     if (names.size() > 1 && !Options.MultiSelect) {
-        Refuse(QTr("Dialogs", "%1\nFile not found.\nCheck the file name and try again.").arg(text));
+        Refuse(fileNotFound(text));
         return false;
     }
     QStringList files;
     for (const QString &name : names) {
         const QString path = Resolve(name);
         if (Options.Save && !QFileInfo(path).dir().exists()) {
-            Refuse(QTr("Dialogs", "%1\nPath does not exist.\nCheck the path and try again.").arg(path));
+            Refuse(pathNotFound(path));
             return false;
         }
         if (!Options.Save && Options.FileMustExist && !QFileInfo(path).isFile()) {
-            Refuse(QTr("Dialogs", "%1\nFile not found.\nCheck the file name and try again.").arg(path));
+            Refuse(fileNotFound(path));
             return false;
         }
         files << path;
@@ -241,10 +263,7 @@ void TTeFilePanel::resizeEvent(QResizeEvent *event)
     // rows keep to the bottom, their boxes to both sides.
     TTeTransparentPanel::resizeEvent(event);
     const int w = width(), h = height();
-    int buttonWidth = 75;
-    for (TTeButton *b : {btnOK, btnCancel})
-        buttonWidth =
-            std::max(buttonWidth, QFontMetrics(b->font()).horizontalAdvance(PlainCaption(b->Caption())) + 16 + 4 + 10);
+    const int buttonWidth = std::max({75, btnOK->NeededWidth(), btnCancel->NeededWidth()});
     const int treeWidth = std::clamp(w / 3, 140, 240);
     const int viewsBottom = h - Margin - 2 * ButtonHeight - Gap - Margin;
     LookInLabel->setGeometry(Margin, Margin, w - 2 * Margin, 15);
@@ -280,10 +299,13 @@ bool TTeFileDialog::Execute()
     layout->addWidget(panel);
     panel->resize(window.Client->size());
     panel->SetFilters(Filters, FilterIndex);
-    const QString start = !InitialDir.isEmpty()     ? InitialDir
-                          : !lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir() ? lastFolder()
-                                                                                          : QDir::currentPath();
-    panel->SetDirectory(start);
+    // The folder asked for, else the last one confirmed, else the working
+    // folder: the first of them that is there.
+    for (const QString &start : {InitialDir, lastFolder(), QDir::currentPath()})
+        if (!start.isEmpty() && QFileInfo(start).isDir()) {
+            panel->SetDirectory(start);
+            break;
+        }
     panel->edtFileName->setText(FileName);
     panel->OnAccepted = [&window] { window.done(QDialog::Accepted); };
     window.AttachFrame(kbiClose | kbiSystemMenu | kbiMaximize, ThemeLink);

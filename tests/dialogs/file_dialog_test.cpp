@@ -100,10 +100,14 @@ TEST(TTeOpenDialog, ListsFoldersThenTheTypesFilesAndTakesSeveral)
         panel.cbFileType->SetItemIndex(1);
         EXPECT_EQ(column(*panel.teFiles, TTeShellItems::ColName), (QStringList{"sub", "c.txt"}));
         panel.cbFileType->SetItemIndex(0);
-        // Two files chosen in the list name themselves in the name box.
+        // Two files chosen in the list name themselves in the name box, and
+        // Enter on one of them takes both.
         panel.teFiles->selectAll();
         EXPECT_EQ(panel.edtFileName->text(), "\"A.MP4\" \"b.mkv\"");
-        panel.btnOK->Click();
+        panel.teFiles->setFocus();
+        panel.teFiles->selectionModel()->setCurrentIndex(panel.teFiles->Items().IndexOfName("b.mkv"),
+                                                         QItemSelectionModel::NoUpdate);
+        QTest::keyClick(panel.teFiles, Qt::Key_Return);
     }));
     EXPECT_EQ(dialog.Files, (QStringList{folder.file("A.MP4"), folder.file("b.mkv")}));
     EXPECT_EQ(dialog.FilterIndex, 0);
@@ -121,11 +125,16 @@ TEST(TTeOpenDialog, TheNameBoxTakesFoldersPatternsAndPathsWhateverTheType)
         QString refused;    // the message box's text
         QStringList chosen; // the dialog's answer
     };
+    std::ofstream(folder.dir.file("sub/inner.mp4")) << "x";
+    std::ofstream(folder.dir.file("sub/inner.txt")) << "x";
     const QStringList all{"sub", "A.MP4", "b.mkv"};
     const Case cases[] = {
         {" ", folder.path, all, {}, {}},
-        {"sub", folder.file("sub"), {}, {}, {}},
+        {"sub", folder.file("sub"), {"inner.mp4"}, {}, {}},
         {"*.txt", folder.path, {"sub", "c.txt"}, {}, {}},
+        {"sub/*.txt", folder.file("sub"), {"inner.txt"}, {}, {}},
+        {"nowhere/*.mp4", folder.path, all,
+         folder.file("nowhere") + "\nPath does not exist.\nCheck the path and try again.", {}},
         {"missing.mp4", folder.path, all,
          folder.file("missing.mp4") + "\nFile not found.\nCheck the file name and try again.", {}},
         {"c.txt", folder.path, all, {}, {folder.file("c.txt")}},
@@ -202,13 +211,17 @@ TEST(TTeSaveDialog, TakesTheNameAsTypedAndRefusesAMissingFolder)
             panel.btnOK->Click();
             EXPECT_EQ(boxes.Texts, QStringList{folder.file("nowhere/list.lst") +
                                                "\nPath does not exist.\nCheck the path and try again."});
+            // Several names where one is asked for.
+            panel.edtFileName->setText("\"a.lst\" \"b.lst\"");
+            panel.btnOK->Click();
+            EXPECT_EQ(boxes.Texts.size(), 2);
             // An existing file is taken without a question, and no
             // extension is added.
             panel.edtFileName->setText("c.txt");
             panel.btnOK->Click();
         }));
         EXPECT_EQ(dialog.Files, QStringList{folder.file("c.txt")});
-        EXPECT_EQ(boxes.Texts.size(), 1);
+        EXPECT_EQ(boxes.Texts.size(), 2);
     }
     // The next dialog without a folder of its own opens where this one ended.
     TTeOpenDialog next(/*multiSelect=*/false, /*fileMustExist=*/false);

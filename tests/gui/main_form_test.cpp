@@ -327,6 +327,17 @@ TEST_F(Window, TheAddFileDialog)
     click("btnAddFile");
     ASSERT_EQ(form->Eng().Jobs.Count(), 3);
     EXPECT_EQ(form->Eng().Jobs.SourcePath(2), mkv);
+    // The next one opens on the type chosen last.
+    poll.disconnect();
+    int shownType = -1;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = OpenFileDialog()) {
+            shownType = dialog->cbFileType->ItemIndex();
+            dialog->window()->close();
+        }
+    });
+    click("btnAddFile");
+    EXPECT_EQ(shownType, 2);
 }
 
 namespace {

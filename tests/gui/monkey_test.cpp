@@ -126,8 +126,11 @@ TEST(Monkey, RandomInputWhileABatchRunsNeverHangsNorCrashes)
     std::printf("seed %lu, %lu inputs\n", seed, count);
     ScratchDir programDir, out, sources, home;
     ScopedEnv homeEnv("HOME", home.path().string()); // whatever is made or trashed stays here
-    const fs::path workedIn = fs::current_path();
-    fs::current_path(sources.path()); // where the open and save dialogs start
+    struct WorkingFolder { // where the open and save dialogs start, for the test's length
+        fs::path Before = fs::current_path();
+        explicit WorkingFolder(const fs::path &to) { fs::current_path(to); }
+        ~WorkingFolder() { fs::current_path(Before); }
+    } workingFolder(sources.path());
     fs::create_symlink(ProgramDir() + "videoenc.dll", programDir.file("videoenc.dll"));
     std::vector<std::string> clips;
     for (const char *name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4"}) {
@@ -245,7 +248,6 @@ TEST(Monkey, RandomInputWhileABatchRunsNeverHangsNorCrashes)
         form->Eng().Batch.btnStopConvertClick();
     PumpUntil([&] { return !form->Eng().Batch.ConverterActive(); }, 10000);
     form.reset();
-    fs::current_path(workedIn);
     std::printf("seed %lu: %lu inputs sent, %lu of them while the window was shown; %d closes asked for, %lu "
                 "restores, %lu file dialogs played with\n",
                 seed, sent, whileOpen, keepOpen.Closes, restores, fileDialogs);

@@ -18,4 +18,5 @@ weston_pid=$!
 trap 'kill $weston_pid 2>/dev/null; wait 2>/dev/null; rm -rf "$tmp"' EXIT
 for _ in $(seq 50); do [ -S "$tmp/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$tmp/$WAYLAND_DISPLAY" ] || { cat "$tmp/weston.log" >&2; echo "FAILED: weston did not start" >&2; exit 1; }
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$build/tests/gui_tests" --gtest_filter='Wayland.*'

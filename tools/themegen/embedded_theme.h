@@ -8,12 +8,18 @@
 // transparent key (draw them with HasTransparentMarks set and the alpha flag
 // as UpdateAlphaFlag finds it); and the program's icon, "QUILLON_ICON_16",
 // _24, _32, _48, _64 and _128, in straight alpha; and the window's image
-// list "QUILLON_IMAGELIST", 18 pictures of 16 x 16 side by side, opaque,
-// magenta (0xFF00FF) where clear.
+// list "QUILLON_IMAGELIST", 18 pictures of 16 x 16 side by side, in
+// straight alpha, magenta (0xFF00FF) with no alpha where clear.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace quillon {
+
+// The colour the image list's lines are drawn in: the window draws such
+// pixels in its buttons' caption colour, so they keep their contrast on a
+// dark face.
+inline constexpr uint32_t ImageListInk = 0x3A4452;
 
 std::string_view EmbeddedThemeStream();
 // Quillon Dark, the same theme with every colour toned.

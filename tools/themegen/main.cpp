@@ -13,6 +13,8 @@
 #include "theme/msstyles/theme_msuxobjects.h"
 #include "theme/te_theme_stream.h"
 
+#include "embedded_theme.h"
+
 #include <QGuiApplication>
 
 #include <cmath>
@@ -32,7 +34,7 @@ struct Rgb {
     bool Fixed = false; // the same in both themes: white on the accent colour
 };
 constexpr Rgb Accent{47, 111, 222}, AccentHot{38, 96, 199}, AccentPressed{31, 80, 170}, AccentSoft{169, 196, 240};
-constexpr Rgb Ink{58, 68, 82}, InkSoft{154, 163, 175}, Line{169, 180, 194}, LineSoft{201, 209, 220};
+constexpr Rgb Ink{ImageListInk >> 16, ImageListInk >> 8 & 0xFF, ImageListInk & 0xFF}, InkSoft{154, 163, 175}, Line{169, 180, 194}, LineSoft{201, 209, 220};
 constexpr Rgb White{255, 255, 255}, Face{243, 245, 248}, HotFill{234, 242, 253}, PressedFill{212, 228, 250};
 constexpr Rgb DisabledFill{244, 245, 247}, CaptionActive{233, 238, 246}, FrameActive{143, 167, 198};
 constexpr Rgb OnAccent{255, 255, 255, true}; // a mark on the accent or the danger red

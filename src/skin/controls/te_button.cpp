@@ -130,12 +130,20 @@ void TTeButton::PrepareGlyph(TteBitmap &out) const
         out.SetSize(0, 0);
         return;
     }
-    // A picture with edges of partial alpha keeps them: drawn blended, not
-    // keyed, it shows no fringe of the face it was drawn on.
+    // An image-list picture with an alpha channel keeps it: drawn blended,
+    // not keyed, its soft edges show no fringe of a face they were not
+    // drawn on. Alpha bytes all 0 or all 255 are no channel.
     bool blended = false;
-    for (int y = 0; y < source.height() && !blended; ++y)
-        for (int x = 0; x < source.width() && !blended; ++x)
-            blended = qAlpha(source.pixel(x, y)) != 0 && qAlpha(source.pixel(x, y)) != 255;
+    if (Glyph.IsEmpty()) {
+        bool anyCovered = false, anyUncovered = false;
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x) {
+                const int a = qAlpha(source.pixel(x, y));
+                anyCovered = anyCovered || a != 0;
+                anyUncovered = anyUncovered || a != 255;
+            }
+        blended = anyCovered && anyUncovered;
+    }
     QColor caption;
     StateFont(caption);
     out.SetSize(source.width(), source.height());

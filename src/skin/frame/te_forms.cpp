@@ -546,6 +546,7 @@ void TTeForm::PaintFrameOver(TteBitmap &picture, uint32_t background) const
 QRegion TTeForm::BuildWindowRegion() const
 {
     const QRect frame(QPoint(), Window.size());
+    EdgePixels.clear();
     if (!Skinned())
         return QRegion(frame);
     QRegion region = Theme()->GetWindowRegion(WindowKindOf(BorderStyle), frame, Binding.ThemeObject());
@@ -554,7 +555,6 @@ QRegion TTeForm::BuildWindowRegion() const
     TteBitmap dark(frame.width(), frame.height()), light(frame.width(), frame.height());
     PaintFrameOver(dark, 0xFF000000u);
     PaintFrameOver(light, 0xFFFFFFFFu);
-    EdgePixels.clear();
     ForPartlyCovered(dark, light, GetClientAreaRect(), [&](int x, int y, int coverage) {
         if (coverage < 128)
             region -= QRect(x, y, 1, 1);
@@ -841,7 +841,10 @@ void TTeForm::PaintWindow()
             edges.push_back({at, straight});
         }
     if (seeThrough) {
-        picture.HasAlpha = false; // clear, not blended
+        // Opaque inside, whatever alpha bytes the theme's pictures left;
+        // clear outside.
+        picture.SetAlpha(255);
+        picture.HasAlpha = false; // cleared, not blended
         for (const QRect &outside : QRegion(picture.Rect()) - Shape)
             picture.FillRect(outside, 0);
         picture.HasAlpha = true;

@@ -271,7 +271,7 @@ public:
     // pixels that are covered only in part, for PaintWindow; those covered
     // less than half lie outside the shape.
     QRegion BuildWindowRegion() const;
-    mutable std::vector<std::pair<QPoint, int>> EdgePixels; // and their coverage, 1..254
+    mutable std::vector<std::pair<QPoint, int>> EdgePixels; // and their coverage, 1..255
     // The frame (everything outside the client area) in window coordinates.
     void PaintFrame(TteCanvas &canvas) const;
     // The frame alone over a picture filled with background.
