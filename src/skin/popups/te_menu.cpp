@@ -572,7 +572,7 @@ bool TTePopupView::HandleMouse(QEvent::Type type, QPoint global)
         // the release does not reach the window below. A press outside
         // every popup closes them all; a double click there goes on to the
         // window (a double click on the system-menu icon closes it).
-        PressedHere = true;
+        PressedHere = ButtonDown = true;
         if (inside) {
             if (TTeItem *under = ItemAt(local))
                 SetHot(under);
@@ -584,6 +584,7 @@ bool TTePopupView::HandleMouse(QEvent::Type type, QPoint global)
         EndTracking(true);
         return type != QEvent::MouseButtonDblClick;
     case QEvent::MouseButtonRelease:
+        ButtonDown = false;
         // The release of the press that opened the menu is not a choice.
         if (!PressedHere && !inside)
             return true;
@@ -598,7 +599,12 @@ bool TTePopupView::HandleMouse(QEvent::Type type, QPoint global)
 
 bool TTePopupView::HandleKey(QKeyEvent *event)
 {
-    if (QApplication::mouseButtons() & Qt::LeftButton)
+    // Keys wait while the mouse drags over the items. The menu's own record
+    // says so, not the toolkit's: a release that went to a window hidden
+    // meanwhile (the tray icon's, whose double click brings the window
+    // back) leaves the toolkit's button down, and every key was swallowed
+    // until the next click.
+    if (ButtonDown)
         return true;
     switch (event->key()) {
     case Qt::Key_Tab:

@@ -123,6 +123,7 @@ private:
     bool EndAll = false;
     bool Done = false;            // the loop is ending: input is swallowed, not handled
     bool PressedHere = false;     // a button went down while this popup tracked
+    bool ButtonDown = false;      // and has not come up since
     bool KeyboardGrabbed = false; // no window of ours was active: the popup holds the keys
     TTeItem *Dismissed = nullptr; // the item whose sub-menu was just closed
 };

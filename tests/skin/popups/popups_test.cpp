@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QHelpEvent>
@@ -362,6 +363,24 @@ TEST(TTeMessage, AButtonsLetterPressesItWithoutAlt)
         };
         EXPECT_EQ(message.MessageDlg("Move the folder to the trash?", mtConfirmation, {mbYes, mbNo}), expected) << text;
     }
+}
+
+// The toolkit can keep a button down whose release went to a window hidden
+// meanwhile (the tray icon's double click brings the window back): the
+// menu's keys work all the same.
+TEST(TTePopupView, KeysWorkWhileTheToolkitKeepsAButtonDown)
+{
+    EmbeddedThemeCurrent theme;
+    QWidget owner;
+    owner.resize(100, 100);
+    owner.show();
+    QTest::mousePress(&owner, Qt::LeftButton, {}, QPoint(5, 5)); // its release never comes
+    ASSERT_TRUE(QApplication::mouseButtons() & Qt::LeftButton);
+    QObject scope;
+    later(scope, 2000, [] { EndPopupMenus(); }); // swallowed keys would leave the menu open
+    SystemMenu menu(kwsNormal);
+    EXPECT_EQ(menu.Run(owner, {[&] { key(owner, Qt::Key_Down); }, [&] { key(owner, Qt::Key_Return); }}), "&Size");
+    QTest::mouseRelease(&owner, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 TEST(TTePopupView, AMenuWithNoActiveWindowBehindItTakesTheKeyboard)
