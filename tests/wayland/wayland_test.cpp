@@ -5,10 +5,12 @@
 #include "gui/window_fixture.h"
 #include "skin/frame/te_forms.h"
 #include "skin/frame/te_message.h"
+#include "skin/popups/te_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace quillon;
@@ -76,4 +78,56 @@ TEST_F(Wayland, AMessageBoxAndTheAddFileDialogAnswer)
     click("btnAddFile");
     EXPECT_TRUE(seen);
     EXPECT_TRUE(PumpUntil([&] { return form->Eng().Jobs.Count() == 1; }, 10000));
+}
+
+// The window's system menu comes up as a popup of the window, which the
+// compositor places next to it, and takes the keys.
+TEST_F(Wayland, TheSystemMenuIsAPopupOfTheWindowAndTakesTheKeys)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QWidget *shown = nullptr;
+    Qt::WindowType kind = Qt::Widget;
+    QWindow *parent = nullptr;
+    QTimer::singleShot(300, form.get(), [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "PopupWindow" && w->isVisible())
+                shown = w;
+        if (!shown)
+            return;
+        kind = shown->windowHandle()->type();
+        parent = shown->windowHandle()->transientParent();
+        QTest::keyClick(form.get(), Qt::Key_Down);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+    });
+    QTimer::singleShot(3000, form.get(), [] { EndPopupMenus(); }); // whatever happens, the test ends
+    // The caption's icon opens it (a headless compositor has no keyboard to
+    // make the window active, which Alt+Space needs).
+    QElapsedTimer open;
+    open.start();
+    QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(12, 10));
+    ASSERT_NE(shown, nullptr) << "the caption's icon opened no menu";
+    EXPECT_EQ(kind, Qt::Popup);
+    EXPECT_EQ(parent, form->windowHandle()) << "placed by the compositor next to its window";
+    EXPECT_LT(open.elapsed(), 2500) << "Escape did not close the menu";
+}
+
+// The compositor maximizes the window and puts it back at its size: a size
+// of the window's own while still maximized broke the protocol, and the
+// compositor ended the program.
+TEST_F(Wayland, MaximizeAndRestoreGoThroughTheCompositor)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto *frame = form->findChild<TTeForm *>();
+    ASSERT_NE(frame, nullptr);
+    const QSize normal = form->size();
+    frame->Maximize();
+    EXPECT_TRUE(PumpUntil([&] { return form->isMaximized() && form->width() > normal.width(); }, 5000));
+    frame->Restore();
+    EXPECT_TRUE(PumpUntil([&] { return !form->isMaximized() && form->size() == normal; }, 5000))
+        << form->width() << "x" << form->height();
+    QTest::qWait(200); // the compositor's answer to what was drawn
+    EXPECT_TRUE(form->isVisible());
 }

@@ -268,6 +268,19 @@ void TTeDefaultForm::SetBounds(QRect r)
         MinimumHeld = false;
         Window.setMinimumSize(HeldMinimum);
     }
+    // Under Wayland a window cannot place itself: the compositor maximizes
+    // it and puts it back at its former size (a size of the window's own
+    // before the compositor has let go would break the protocol); else the
+    // window only sizes itself.
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        const bool maximized = State == kwsMaximized;
+        if (maximized != Window.isMaximized())
+            Window.setWindowState(maximized ? Window.windowState() | Qt::WindowMaximized
+                                            : Window.windowState() & ~Qt::WindowMaximized);
+        else if (!maximized)
+            Window.resize(r.size());
+        return;
+    }
     Window.setGeometry(r);
 }
 

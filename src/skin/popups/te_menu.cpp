@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QWindow>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -148,10 +149,23 @@ QRect PopupPlacement(QSize size, QPoint at, QRect anchor, TTePopupAnchor kind, Q
 
 // ---- The popup's window
 
-TTePopupWindow::TTePopupWindow(TTePopupView &view)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus),
-      View(view)
+namespace {
+
+// On X11 a window the window manager leaves alone, placed where the menu
+// asks. Under Wayland only the compositor places windows: a tool window
+// would go wherever it likes, a popup goes where asked next to the window
+// it names as its parent.
+Qt::WindowFlags popupWindowFlags()
+{
+    const Qt::WindowFlags common = Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    if (QGuiApplication::platformName().startsWith("wayland"))
+        return Qt::Popup | common;
+    return Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint | common;
+}
+
+} // namespace
+
+TTePopupWindow::TTePopupWindow(TTePopupView &view) : QWidget(nullptr, popupWindowFlags()), View(view)
 {
     setObjectName("PopupWindow");
     setAttribute(Qt::WA_ShowWithoutActivating); // the owner keeps the keyboard and its active caption
@@ -696,6 +710,16 @@ void PopupItem(TTeItem &item, TTePopupView *parentView, QPoint at, QRect anchor,
     const QSize shadow(TTeDropShadow::Size, TTeDropShadow::Size);
     view.Window().Shadow.Place(view.Window(),
                                QRect(PopupPlacement(size + shadow, at, anchor, kind, work).topLeft(), size));
+    // Under Wayland the popup is placed relative to the window it belongs
+    // to: the menu it came from, else the window it opens over.
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        QWidget *owner = parentView ? &parentView->Window() : QApplication::activeWindow();
+        if (!owner)
+            owner = QApplication::topLevelAt(at);
+        view.Window().winId();
+        if (owner && owner->windowHandle() && view.Window().windowHandle())
+            view.Window().windowHandle()->setTransientParent(owner->windowHandle());
+    }
     view.Window().show();
     view.Window().raise();
     if (!parentView && ShownMenu)
