@@ -1,6 +1,6 @@
 #!/bin/bash
-# Runs the Wayland window tests under weston's headless backend, which this
-# script starts on a private socket.
+# Runs the window tests under weston's headless backend, which this script
+# starts on a private socket: those written for Wayland and the others.
 #   weston_session.sh BUILD_DIR
 # Skipped (exit 77) when weston or the toolkit's Wayland platform is missing.
 set -u
@@ -11,6 +11,11 @@ ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
 tmp=$(mktemp -d)
 chmod 700 "$tmp"
 export XDG_RUNTIME_DIR=$tmp WAYLAND_DISPLAY=quillon-test QT_QPA_PLATFORM=wayland
+# The headless backend has no seat, and the toolkit's Wayland text input
+# then fails on the first edit that draws its cursor: the plain compose
+# input context stands in (a desktop session has a seat and is not
+# affected).
+export QT_IM_MODULE=compose
 unset DISPLAY
 weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
     --idle-time=0 >"$tmp/weston.log" 2>&1 &
@@ -19,4 +24,9 @@ trap 'kill $weston_pid 2>/dev/null; wait 2>/dev/null; rm -rf "$tmp"' EXIT
 for _ in $(seq 50); do [ -S "$tmp/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$tmp/$WAYLAND_DISPLAY" ] || { cat "$tmp/weston.log" >&2; echo "FAILED: weston did not start" >&2; exit 1; }
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-"$build/tests/gui_tests" --gtest_filter='Wayland.*'
+# The window tests too, but those that need the window active: a headless
+# compositor has no keyboard, so it activates no window (shortcuts and the
+# keyboard's focus wait for that).
+needs_activation=Window.AltSIsSaveListWhenIdleAndStopDuringABatch:Window.EnterPressesTheFocusedButtonAndAcceleratorsReachTheirControls
+needs_activation=$needs_activation:Window.HelpOpensTheManualAndTheLinkTheHomepage:Window.StopAndTheFocusFollowTheBatch
+"$build/tests/gui_tests" --gtest_brief=1 --gtest_filter="Wayland.*:Window.*-$needs_activation"
