@@ -598,7 +598,10 @@ bool TTePopupView::HandleMouse(QEvent::Type type, QPoint global)
         EndTracking(true);
         return type != QEvent::MouseButtonDblClick;
     case QEvent::MouseButtonRelease:
-        ButtonDown = false;
+        // The menu a press was held on may have opened a sub-menu since,
+        // which alone sees the release.
+        for (TTePopupView *v : Chain())
+            v->ButtonDown = false;
         // The release of the press that opened the menu is not a choice.
         if (!PressedHere && !inside)
             return true;
@@ -657,8 +660,19 @@ bool TTePopupView::HandleKey(QKeyEvent *event)
     return true;
 }
 
-bool TTePopupView::eventFilter(QObject *, QEvent *event)
+bool TTePopupView::eventFilter(QObject *watched, QEvent *event)
 {
+    // A popup the window system closed (a Wayland compositor dismisses its
+    // popups on a click elsewhere) ends the menus; its loop would otherwise
+    // go on behind nothing, taking keys and clicks.
+    if (watched == Window_.get() && Tracking && !Done &&
+        (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
+        TTePopupView *innermost = this;
+        while (innermost->ChildView)
+            innermost = innermost->ChildView;
+        innermost->EndTracking(true);
+        return false;
+    }
     if (ChildView || !Tracking)
         return false; // the innermost popup handles the input
     if (Done) {

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -381,6 +382,76 @@ TEST(TTePopupView, KeysWorkWhileTheToolkitKeepsAButtonDown)
     SystemMenu menu(kwsNormal);
     EXPECT_EQ(menu.Run(owner, {[&] { key(owner, Qt::Key_Down); }, [&] { key(owner, Qt::Key_Return); }}), "&Size");
     QTest::mouseRelease(&owner, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// A button held on an item until its sub-menu opens comes up over the
+// sub-menu, which alone sees the release: the menu it opened from still
+// takes the keys once the sub-menu is closed.
+TEST(TTePopupView, AButtonReleasedOverASubMenuLeavesTheKeysToItsParent)
+{
+    EmbeddedThemeCurrent theme;
+    QWidget owner;
+    owner.show();
+    TTeItem root;
+    auto *alpha = new TTeItem(nullptr, "&Alpha");
+    alpha->Add(new TTeItem(nullptr, "&One"));
+    root.Add(alpha);
+    auto *beta = new TTeItem(nullptr, "&Beta");
+    QString chosen;
+    beta->OnClick = [&] { chosen = beta->Caption; };
+    root.Add(beta);
+    const auto mouse = [](QEvent::Type type, QPoint global) {
+        QWidget *under = QApplication::topLevelAt(global);
+        ASSERT_NE(under, nullptr);
+        QMouseEvent e(type, QPointF(under->mapFromGlobal(global)), QPointF(global), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        QApplication::sendEvent(under, &e);
+    };
+    QPoint onAlpha;
+    QObject scope;
+    later(scope, 30, [&] {
+        if (QWidget *popup = shownPopup()) {
+            onAlpha = popup->mapToGlobal(alpha->Rect.center());
+            QCursor::setPos(onAlpha);
+            mouse(QEvent::MouseButtonPress, onAlpha); // held until the sub-menu opens
+        }
+    });
+    int popups = 0;
+    later(scope, 900, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            popups += w->objectName() == "PopupWindow" && w->isVisible();
+        mouse(QEvent::MouseButtonRelease, onAlpha);
+    });
+    later(scope, 1000, [&] { key(owner, Qt::Key_Escape); }); // closes the sub-menu
+    later(scope, 1100, [&] { key(owner, Qt::Key_Down); });
+    later(scope, 1200, [&] { key(owner, Qt::Key_Return); });
+    later(scope, 3000, [] { EndPopupMenus(); }); // swallowed keys would leave the menu open
+    QCursor::setPos(-1000, -1000);
+    PopupItem(root, nullptr, owner.mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    EXPECT_EQ(popups, 2) << "the sub-menu opened under the held button";
+    EXPECT_EQ(chosen, "&Beta");
+}
+
+// A popup the window system closes (a Wayland compositor dismisses its
+// popups on a click elsewhere) ends the menu, instead of leaving its loop
+// running behind nothing.
+TEST(TTePopupView, APopupTheWindowSystemClosesEndsTheMenu)
+{
+    EmbeddedThemeCurrent theme;
+    QWidget owner;
+    owner.show();
+    QObject scope;
+    later(scope, 2000, [] { EndPopupMenus(); });
+    QElapsedTimer open;
+    open.start();
+    SystemMenu menu(kwsNormal);
+    EXPECT_EQ(menu.Run(owner, {[] {
+                  if (QWidget *popup = shownPopup())
+                      popup->close();
+              }}),
+              "");
+    EXPECT_LT(open.elapsed(), 1500);
 }
 
 TEST(TTePopupView, AMenuWithNoActiveWindowBehindItTakesTheKeyboard)
