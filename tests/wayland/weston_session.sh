@@ -1,7 +1,9 @@
 #!/bin/bash
 # Runs the window tests under weston's headless backend, which this script
 # starts on a private socket: those written for Wayland and the others.
-#   weston_session.sh BUILD_DIR
+#   weston_session.sh BUILD_DIR [window|wayland]
+# window (the default): the Wayland tests and the window's own; wayland:
+# the Wayland tests alone.
 # Skipped (exit 77) when weston or the toolkit's Wayland platform is missing.
 set -u
 build=$(cd "$1" && pwd)
@@ -29,4 +31,6 @@ export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN
 # keyboard's focus wait for that).
 needs_activation=Window.AltSIsSaveListWhenIdleAndStopDuringABatch:Window.EnterPressesTheFocusedButtonAndAcceleratorsReachTheirControls
 needs_activation=$needs_activation:Window.HelpOpensTheManualAndTheLinkTheHomepage:Window.StopAndTheFocusFollowTheBatch
-"$build/tests/gui_tests" --gtest_brief=1 --gtest_filter="Wayland.*:Window.*-$needs_activation"
+filter="Wayland.*:Window.*-$needs_activation"
+[ "${2:-window}" = wayland ] && filter="Wayland.*"
+"$build/tests/gui_tests" --gtest_brief=1 --gtest_filter="$filter"
