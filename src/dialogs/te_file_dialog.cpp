@@ -137,6 +137,7 @@ void TTeFilePanel::SetDirectory(const QString &path)
         return;
     teFiles->Items().SetFolder(folder);
     teFiles->scrollToTop();
+    ChosenText.clear(); // a name left in the box now names a file here
     Quiet = true; // the tree follows without showing the folder again
     teFolders->SelectPath(folder);
     Quiet = false;
@@ -153,16 +154,21 @@ void TTeFilePanel::ShowLookIn()
 
 void TTeFilePanel::NameTheSelectedFiles()
 {
-    QStringList names;
+    QStringList names, paths;
     for (const QModelIndex &row : teFiles->selectionModel()->selectedRows())
-        if (const TTeShellItems::Item *item = teFiles->Items().ItemOf(row); item && !item->Folder)
+        if (const TTeShellItems::Item *item = teFiles->Items().ItemOf(row); item && !item->Folder) {
             names << item->Name;
-    if (names.size() == 1)
-        edtFileName->setText(names.front());
-    else if (names.size() > 1) {
+            paths << item->Path;
+        }
+    if (names.isEmpty())
+        return;
+    if (names.size() > 1)
         std::transform(names.begin(), names.end(), names.begin(), quoted);
-        edtFileName->setText(names.join(' '));
-    }
+    edtFileName->setText(names.join(' '));
+    // What the box now says is taken as these files, whatever quotes their
+    // names hold.
+    ChosenText = edtFileName->text();
+    ChosenPaths = paths;
 }
 
 void TTeFilePanel::Open(const TTeShellItems::Item &item)
@@ -196,7 +202,11 @@ bool TTeFilePanel::Accept()
 {
     const QString text = edtFileName->text();
     QStringList names;
-    if (text.contains('"')) {
+    if (!ChosenText.isEmpty() && text == ChosenText)
+        names = ChosenPaths; // the files chosen in the list
+    else if (text.contains('"') && !QFileInfo::exists(Resolve(text.trimmed()))) {
+        // Names in quotes, unless the whole text names a file (a name may
+        // hold quotes itself).
         static const QRegularExpression quotedName("\"([^\"]*)\"");
         for (const QRegularExpressionMatch &m : quotedName.globalMatch(text))
             if (!m.captured(1).trimmed().isEmpty())
@@ -220,7 +230,7 @@ bool TTeFilePanel::Accept()
             edtFileName->clear();
             return false;
         }
-        if (name.contains('*') || name.contains('?')) {
+        if ((name.contains('*') || name.contains('?')) && !QFileInfo::exists(Resolve(name))) {
             // "sub/*.mp4": the folder, then its files that match.
             const QFileInfo pattern(Resolve(name));
             if (!pattern.dir().exists()) {

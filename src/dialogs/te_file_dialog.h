@@ -85,6 +85,8 @@ private:
 
     TteFileDialogOptions Options;
     std::vector<TteFileFilter> Filters_;
+    QString ChosenText;      // the name box's text as the list's selection wrote it
+    QStringList ChosenPaths; // and the files it stands for
     int LabelRoom = 0;  // the labels' column
     bool Quiet = false; // the tree follows a folder shown, not the user
 };

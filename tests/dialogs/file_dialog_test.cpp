@@ -258,3 +258,38 @@ TEST(TTeFilePanel, AccessKeysInEveryLanguage)
             QCoreApplication::removeTranslator(&translator);
     }
 }
+
+// Names may hold quotes, dashes and stars: typed whole or chosen in the
+// list, they name their files, not quoted names or patterns.
+TEST(TTeOpenDialog, NamesWithQuotesAndStarsAreFilesNotListsOrPatterns)
+{
+    EmbeddedThemeCurrent theme;
+    ScratchDir dir;
+    const QString path = QString::fromStdString(dir.path().string());
+    for (const char *name : {"clip \"q\" -x.mp4", "star*.mp4", "b.mp4"})
+        std::ofstream(dir.file(name)) << "x";
+    const std::vector<TteFileFilter> videos{{"Videos", "*.mp4"}};
+    struct Case {
+        std::function<void(TTeFilePanel &)> choose;
+        QStringList chosen;
+    };
+    const Case cases[] = {
+        {[](TTeFilePanel &panel) { panel.edtFileName->setText("clip \"q\" -x.mp4"); },
+         {path + "/clip \"q\" -x.mp4"}},
+        {[](TTeFilePanel &panel) { panel.edtFileName->setText("star*.mp4"); }, {path + "/star*.mp4"}},
+        {[](TTeFilePanel &panel) { panel.teFiles->selectAll(); },
+         {path + "/b.mp4", path + "/clip \"q\" -x.mp4", path + "/star*.mp4"}},
+    };
+    for (const Case &c : cases) {
+        TTeOpenDialog dialog(/*multiSelect=*/true, /*fileMustExist=*/true);
+        dialog.Filters = videos;
+        dialog.InitialDir = path;
+        Boxes boxes;
+        EXPECT_TRUE(run(dialog, [&](TTeDialogForm &, TTeFilePanel &panel) {
+            c.choose(panel);
+            panel.btnOK->Click();
+        }));
+        EXPECT_EQ(dialog.Files, c.chosen);
+        EXPECT_TRUE(boxes.Texts.isEmpty()) << boxes.Texts.join(" | ").toStdString();
+    }
+}
