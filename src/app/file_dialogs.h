@@ -3,7 +3,6 @@
 
 #include "dialogs/te_file_dialog.h"
 
-#include <iterator>
 #include <vector>
 
 namespace quillon {

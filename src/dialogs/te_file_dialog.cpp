@@ -28,9 +28,10 @@ QString &lastFolder()
     return folder;
 }
 
-QStringList patternsOf(const TteFileFilter &filter)
+// "*.mp4;*.mov" as the patterns it holds.
+QStringList patternsOf(const QString &list)
 {
-    QStringList patterns = filter.Patterns.split(';', Qt::SkipEmptyParts);
+    QStringList patterns = list.split(';', Qt::SkipEmptyParts);
     for (QString &p : patterns)
         p = p.trimmed();
     return patterns;
@@ -87,9 +88,7 @@ TTeFilePanel::TTeFilePanel(const TteFileDialogOptions &options, QWidget *parent)
     btnCancel->Glyph.Assign(ButtonKindGlyph(mbCancel));
     btnCancel->Cancel = true;
     btnCancel->ModalResult = mrCancel;
-    for (TTeLabel *label : {FileNameLabel, FileTypeLabel})
-        LabelRoom = std::max(LabelRoom, QFontMetrics(label->font()).horizontalAdvance(PlainCaption(label->Caption())));
-    LabelRoom += 10;
+    LabelRoom = std::max(FileNameLabel->MeasuredSize().width(), FileTypeLabel->MeasuredSize().width()) + 10;
     setTabOrder(teFolders, teFiles);
     setTabOrder(teFiles, edtFileName);
     setTabOrder(edtFileName, cbFileType);
@@ -126,7 +125,7 @@ void TTeFilePanel::SetFilters(const std::vector<TteFileFilter> &filters, int ind
 
 void TTeFilePanel::ShowFilterOf(int index)
 {
-    teFiles->Items().SetPatterns(index >= 0 && size_t(index) < Filters_.size() ? patternsOf(Filters_[size_t(index)])
+    teFiles->Items().SetPatterns(index >= 0 && size_t(index) < Filters_.size() ? patternsOf(Filters_[size_t(index)].Patterns)
                                                                                 : QStringList());
 }
 
@@ -239,7 +238,7 @@ bool TTeFilePanel::Accept()
             }
             if (pattern.path() != Directory())
                 SetDirectory(pattern.path());
-            teFiles->Items().SetPatterns(patternsOf({QString(), pattern.fileName()}));
+            teFiles->Items().SetPatterns(patternsOf(pattern.fileName()));
             return false;
         }
     }

@@ -4,17 +4,15 @@
 #include "dialogs/te_file_dialog.h"
 #include "skin/frame/te_message.h"
 #include "skin_test_support.h"
+#include "support/languages.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
-#include <QKeySequence>
 
 #include <filesystem>
 #include <fstream>
@@ -233,30 +231,13 @@ TEST(TTeSaveDialog, TakesTheNameAsTypedAndRefusesAMissingFolder)
 // no two share one, in every shipped language.
 TEST(TTeFilePanel, AccessKeysInEveryLanguage)
 {
-    QStringList languages{""};
-    for (const QString &file : QDir(QUILLON_PROGRAM_DIR "/translations").entryList({"quillon_*.qm"}))
-        languages << file;
-    ASSERT_GE(languages.size(), 9) << "the shipped translations";
-    for (const QString &language : languages) {
-        QTranslator translator;
-        if (!language.isEmpty()) {
-            ASSERT_TRUE(translator.load(QUILLON_PROGRAM_DIR "/translations/" + language));
-            QCoreApplication::installTranslator(&translator);
-        }
+    InEveryShippedLanguage([](const QString &language) {
         for (const bool save : {false, true}) {
             TTeFilePanel panel({save, false, false});
-            QStringList keys;
-            for (const QString &caption :
-                 {panel.FileNameLabel->Caption(), panel.FileTypeLabel->Caption(), panel.btnOK->Caption()}) {
-                const QString key = QKeySequence::mnemonic(caption).toString();
-                EXPECT_FALSE(key.isEmpty()) << language.toStdString() << ": no access key in " << caption.toStdString();
-                EXPECT_FALSE(keys.contains(key)) << language.toStdString() << ": " << caption.toStdString();
-                keys << key;
-            }
+            ExpectDistinctAccessKeys(language, {panel.FileNameLabel->Caption(), panel.FileTypeLabel->Caption(),
+                                                panel.btnOK->Caption()});
         }
-        if (!language.isEmpty())
-            QCoreApplication::removeTranslator(&translator);
-    }
+    });
 }
 
 // Names may hold quotes, dashes and stars: typed whole or chosen in the

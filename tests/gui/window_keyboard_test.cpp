@@ -1,5 +1,6 @@
 // The window's buttons, focus and boxes as a keyboard user meets them.
 
+#include "support/languages.h"
 #include "support/test_support.h"
 #include "window_fixture.h"
 
@@ -13,11 +14,9 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest/QTest>
 
 #include <map>
@@ -158,42 +157,20 @@ TEST_F(Window, TheJobListHasAMenuFromTheKeyboard)
 // English and in every language the program ships.
 TEST(OptionsAccessKeys, EveryControlHasOneAndNoneClashInAnyLanguage)
 {
-    QStringList languages{""};
-    for (const QString &file : QDir(QUILLON_PROGRAM_DIR "/translations").entryList({"quillon_*.qm"}))
-        languages << file;
-    ASSERT_GE(languages.size(), 9) << "the shipped translations";
-    for (const QString &language : languages) {
-        QTranslator translator;
-        if (!language.isEmpty()) {
-            ASSERT_TRUE(translator.load(QUILLON_PROGRAM_DIR "/translations/" + language));
-            QCoreApplication::installTranslator(&translator);
-        }
-        {
-            ScratchDir programDir;
-            std::filesystem::create_symlink(ProgramDir() + "videoenc.dll", programDir.file("videoenc.dll"));
-            TfrmMain form({}, programDir.path().string() + "/");
-            QWidget *panel = form.findChild<QWidget *>("panelOption");
-            ASSERT_NE(panel, nullptr);
-            // The key as the controls bind it (SetAccelerator).
-            std::map<QString, QString> taken;
-            const auto take = [&](const QString &caption) {
-                const QString key = QKeySequence::mnemonic(caption).toString();
-                EXPECT_FALSE(key.isEmpty()) << language.toStdString() << ": no access key in " << caption.toStdString();
-                if (key.isEmpty())
-                    return;
-                const auto [at, fresh] = taken.emplace(key, caption);
-                EXPECT_TRUE(fresh) << language.toStdString() << ": " << caption.toStdString() << " and "
-                                   << at->second.toStdString() << " share " << key.toStdString();
-            };
-            for (const char *name : {"btnBatch", "btnOption", "btnHelp"})
-                take(form.findChild<TTeButton *>(name)->Caption());
-            for (auto *label : panel->findChildren<TTeLabel *>())
-                if (label->FocusControl())
-                    take(label->Caption());
-            for (auto *box : panel->findChildren<TTeCheckBox *>())
-                take(box->Caption());
-        }
-        if (!language.isEmpty())
-            QCoreApplication::removeTranslator(&translator);
-    }
+    InEveryShippedLanguage([](const QString &language) {
+        ScratchDir programDir;
+        std::filesystem::create_symlink(ProgramDir() + "videoenc.dll", programDir.file("videoenc.dll"));
+        TfrmMain form({}, programDir.path().string() + "/");
+        QWidget *panel = form.findChild<QWidget *>("panelOption");
+        ASSERT_NE(panel, nullptr);
+        QStringList captions;
+        for (const char *name : {"btnBatch", "btnOption", "btnHelp"})
+            captions << form.findChild<TTeButton *>(name)->Caption();
+        for (auto *label : panel->findChildren<TTeLabel *>())
+            if (label->FocusControl())
+                captions << label->Caption();
+        for (auto *box : panel->findChildren<TTeCheckBox *>())
+            captions << box->Caption();
+        ExpectDistinctAccessKeys(language, captions);
+    });
 }

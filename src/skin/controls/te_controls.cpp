@@ -100,6 +100,8 @@ QString PlainCaption(const QString &caption)
     return plain.trimmed();
 }
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith("wayland"); }
+
 QFont ThemeFontOf(TteTheme &theme, int index, const std::string &object, QColor &colour)
 {
     colour = ToQColor(theme.Fonts[size_t(index)].Color);

@@ -60,6 +60,10 @@ void SetAccelerator(QShortcut *&slot, QWidget &owner, const QString &caption, st
 // the blanks around it.
 QString PlainCaption(const QString &caption);
 
+// The window system is a Wayland compositor: it alone places windows, and a
+// window's shape cuts nothing there.
+bool OnWayland();
+
 // Theme font index for object, and the colour the theme gives it.
 QFont ThemeFontOf(TteTheme &theme, int index, const std::string &object, QColor &colour);
 // A system colour as theme gives it (the platform's without a theme).

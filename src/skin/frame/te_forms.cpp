@@ -272,7 +272,7 @@ void TTeDefaultForm::SetBounds(QRect r)
     // it and puts it back at its former size (a size of the window's own
     // before the compositor has let go would break the protocol); else the
     // window only sizes itself.
-    if (QGuiApplication::platformName().startsWith("wayland")) {
+    if (OnWayland()) {
         const bool maximized = State == kwsMaximized;
         if (maximized != Window.isMaximized())
             Window.setWindowState(maximized ? Window.windowState() | Qt::WindowMaximized
@@ -628,7 +628,7 @@ void TTeForm::Attach(QWidget &client)
     // A window manager that only composites (Wayland) ignores a window's
     // shape: the rounded corners are cut by clear pixels instead, which the
     // window can have only when asked for before it is made.
-    SeeThrough = QGuiApplication::platformName().startsWith("wayland") && !Window.testAttribute(Qt::WA_WState_Created);
+    SeeThrough = OnWayland() && !Window.testAttribute(Qt::WA_WState_Created);
     if (SeeThrough)
         Window.setAttribute(Qt::WA_TranslucentBackground);
     Window.installEventFilter(this);
@@ -857,9 +857,8 @@ void TTeForm::PaintWindow()
         // Opaque inside, whatever alpha bytes the theme's pictures left;
         // clear outside.
         picture.SetAlpha(255);
-        picture.HasAlpha = false; // cleared, not blended
         for (const QRect &outside : QRegion(picture.Rect()) - Shape)
-            picture.FillRect(outside, 0);
+            picture.SetAlpha(0, outside);
         picture.HasAlpha = true;
     }
     for (const auto &[at, pixel] : edges)
@@ -923,7 +922,7 @@ void TTeForm::Press(QMouseEvent *event)
         answer != HTCLIENT) {
         // Under Wayland only the compositor moves and sizes windows (and
         // snaps them, if it does).
-        if (QGuiApplication::platformName().startsWith("wayland") && Window.windowHandle()) {
+        if (OnWayland() && Window.windowHandle()) {
             const Qt::Edges edges =
                 (answer == HTLEFT || answer == HTTOPLEFT || answer == HTBOTTOMLEFT ? Qt::LeftEdge : Qt::Edges()) |
                 (answer == HTRIGHT || answer == HTTOPRIGHT || answer == HTBOTTOMRIGHT ? Qt::RightEdge : Qt::Edges()) |

@@ -1,5 +1,7 @@
 #include "skin/frame/window_manager.h"
 
+#include "skin/controls/te_controls.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -40,9 +42,8 @@ xcb_window_t supportingWindow(xcb_connection_t *c, xcb_window_t root)
 
 bool WindowManagerPresent()
 {
-    const QString platform = QGuiApplication::platformName();
-    if (platform != "xcb")
-        return platform.startsWith("wayland"); // a compositor manages every window there
+    if (QGuiApplication::platformName() != "xcb")
+        return OnWayland(); // a compositor manages every window there
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
     if (!c)

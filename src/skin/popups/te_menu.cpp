@@ -1,5 +1,7 @@
 #include "skin/popups/te_menu.h"
 
+#include "skin/controls/te_controls.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -158,7 +160,7 @@ namespace {
 Qt::WindowFlags popupWindowFlags()
 {
     const Qt::WindowFlags common = Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
-    if (QGuiApplication::platformName().startsWith("wayland"))
+    if (OnWayland())
         return Qt::Popup | common;
     return Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint | common;
 }
@@ -726,7 +728,7 @@ void PopupItem(TTeItem &item, TTePopupView *parentView, QPoint at, QRect anchor,
                                QRect(PopupPlacement(size + shadow, at, anchor, kind, work).topLeft(), size));
     // Under Wayland the popup is placed relative to the window it belongs
     // to: the menu it came from, else the window it opens over.
-    if (QGuiApplication::platformName().startsWith("wayland")) {
+    if (OnWayland()) {
         QWidget *owner = parentView ? &parentView->Window() : QApplication::activeWindow();
         if (!owner)
             owner = QApplication::topLevelAt(at);
